@@ -1,0 +1,1 @@
+// Keeps the engine library buildable until its first source is in.

@@ -1,0 +1,1 @@
+// Keeps the framework library buildable until its first source is in.

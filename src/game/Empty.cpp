@@ -1,0 +1,1 @@
+// Keeps the game library buildable until its first source is in.

@@ -1,0 +1,1 @@
+// Keeps the platform library buildable until its first source is in.
