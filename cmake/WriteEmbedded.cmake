@@ -1,0 +1,12 @@
+# The build step behind zarnholt_embed. String literals compile many times faster than lists of numbers.
+set(code "#include \"embedded/${NAME}.h\"\n\n")
+string(APPEND code "std::string_view embedded::${NAME}([[maybe_unused]] std::string_view fileName) {\n")
+foreach(file IN LISTS FILES)
+  cmake_path(GET file FILENAME name)
+  file(SIZE ${file} size)
+  file(READ ${file} hex HEX)
+  string(REGEX REPLACE "(..)" "\\\\x\\1" escaped "${hex}")
+  string(APPEND code "    if (fileName == \"${name}\") return {\"${escaped}\", ${size}};\n")
+endforeach()
+string(APPEND code "    return {};\n}\n")
+file(WRITE ${OUTPUT} "${code}")
