@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Timer.h"
+#include "engine/display/Quad.h"
+#include "game/view/ViewElement.h"
+
+#include <memory>
+
+namespace game {
+
+/// The curtain of a change of screen. It fades to black, holds, and fades back once it has been told that the new
+/// screen is there; until then it swallows every touch. Then it destroys itself.
+class Gate : public ViewElement {
+public:
+    void create() override;
+    void destroy() override;
+
+    /// NONE while it fades in, dark from then until it has faded out, light at the end.
+    GateState gateState() const { return _gateState; }
+    /// The screens have been swapped: the gate may open when its hold is over.
+    void release();
+
+private:
+    void onDark();
+    void openIfReady();
+
+    std::shared_ptr<engine::Quad> _blurBack;
+    std::unique_ptr<engine::Timer> _timer;
+    GateState _gateState = GateState::NONE;
+    bool _isHoldOver = false;
+    bool _isReleased = false;
+};
+
+} // namespace game
