@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Touch.h"
 #include "game/ViewClass.h"
 #include "game/view/IGameViewObject.h"
 

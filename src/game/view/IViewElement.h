@@ -30,18 +30,13 @@ public:
     /// Takes a point in the object's own coordinates, as it stands and faces now.
     void setShellPoint(Point local) { _shellPoint = localToGlobal(local); }
 
-    Point position() const { return {x, y}; }
-    void setPosition(Point p) {
-        x = p.x;
-        y = p.y;
-    }
-
     /// Whether create() loads the clip named by `id`.
     bool needContent = false;
     /// The data id, such as "TowerArchery".
     std::string id;
     std::shared_ptr<engine::MovieClip> content;
-    ShellGroup shellGroup = ShellGroup::none;
+    /// The side of an attacker and of what it fires: one of the GROUP_ constants, or 0 for none.
+    int shellGroup = 0;
     /// The maker: a shell's shooter, a rider's carrier, an allied dragon's tower.
     std::shared_ptr<IViewElement> bornInElement;
     bool isDead = false;
@@ -59,7 +54,7 @@ public:
     int frameStep = 0;
     bool playContent = true;
     /// The field layer the object is put into.
-    ContainerId containerId{};
+    Layer containerId{};
 
 private:
     std::optional<Point> _shellPoint;

@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
@@ -16,10 +15,11 @@ public:
 
     void create() override;
     void onTick(double step) override;
-    /// Safe to call twice. A subclass releases its own parts first and then calls this.
+    /// Takes the object off the screen and ends the tweens, clock entries and listeners of all it holds. A second call
+    /// does nothing.
     void destroy() override;
 
-    /// Stops the content clip and hands it to the animation clock: once played, it runs in time instead of by ticks.
+    /// Halts the content clip and hands it to the animation clock: once played, it runs in time instead of by ticks.
     void addToAnimationClock();
     void removeFromAnimationClock();
 
@@ -27,11 +27,20 @@ public:
     Point pointCorrect;
 
 protected:
+    /// Runs once at the start of destroy(), while the object still has its place and size.
+    virtual void onDestroy() {}
+
     /// Loads the clip named by `id` into the container, if `needContent` asks for one.
     void setContent();
-    /// Adds a further clip, stopped on its first frame, to the front of the container. destroy() takes it off the
-    /// animation clock.
-    std::shared_ptr<engine::MovieClip> addClip(std::string_view clipName, Point at = {});
+    /// A clip of the atlas at the game's frame rate, halted on its first frame.
+    static std::shared_ptr<MovieClip> makeClip(std::string_view clipName);
+    /// Adds such a clip to the front of the container.
+    std::shared_ptr<MovieClip> addClip(std::string_view clipName, Point at = {});
+    /// Lets a clip run in time, from the frame it shows.
+    static void playOnClock(MovieClip& clip);
+    /// Puts an object's pivot in the middle of its box.
+    static void centrePivot(engine::DisplayObject& object);
+
     int lastFrame() const { return content->numFrames() - 1; }
     /// Shows the next frame of the content clip, going round after the last.
     void stepFrame();
@@ -39,7 +48,6 @@ protected:
 private:
     void onAddedToStage();
 
-    std::vector<std::shared_ptr<engine::MovieClip>> _clips;
     bool _isReleased = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/vo/ExplosionVO.h"
+#include "game/model/vo/ValueObjects.h"
 #include "game/view/ViewElement.h"
 
 #include <memory>

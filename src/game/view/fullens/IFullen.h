@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/vo/FullenVO.h"
+#include "game/model/vo/ValueObjects.h"
 #include "game/view/ViewElement.h"
 
 namespace game {

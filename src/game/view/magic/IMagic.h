@@ -23,7 +23,7 @@ public:
 
     /// The spell may act on this tick.
     bool isCanUse = false;
-    TargetType targetType{};
+    ElementType targetType{};
     /// Seconds of freezing, or fire damage.
     double value = 0;
     double recoveryTime = 0;

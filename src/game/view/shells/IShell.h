@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/model/vo/ShotParams.h"
 #include "game/view/ViewElement.h"
-#include "game/view/shells/ShotParams.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/model/vo/ShotParams.h"
 #include "game/view/ViewElement.h"
-#include "game/view/shells/ShotParams.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +12,7 @@ namespace game {
 
 class IHealthBar;
 class IRoofTower;
-struct TowerUpgrade;
+struct UpgradeValues;
 struct TowerVO;
 
 /// A storey that the player stacks on the grid. Its position is its top left corner.
@@ -47,27 +47,34 @@ public:
     virtual void shoot(const std::optional<ShotParams>& params = {}) = 0;
     virtual void resetCallDown() = 0;
     /// Gives the tower the full health of its kind's current upgrade.
-    virtual void upgrade(const TowerUpgrade& data) = 0;
+    virtual void upgrade(const UpgradeValues& data) = 0;
     virtual void pauseFires(bool pause) = 0;
     /// One of the tower's shells has hit a unit.
     virtual void checkWithShellParams() {}
 
+    /// Also lets go of its target, which may be aiming back at it.
+    void dispose() override {
+        stopShoot();
+        setArrTiles({});
+        ViewElement::dispose();
+    }
+
     Tile* currTile = nullptr;
     /// Reach in cells. Not a number for a tower that never aims.
-    double atackRange = NOT_A_NUMBER;
+    double atackRange = UNSET;
     /// Seconds between shots.
-    double atackRate = NOT_A_NUMBER;
+    double atackRate = UNSET;
     TowerType towerType{};
     ShootDirection shootDirection{};
     std::string shootEffectId;
     bool isNonTargeted = false;
     /// The cooldown that each shot restarts.
-    double startTime = NOT_A_NUMBER;
+    double startTime = UNSET;
     std::string sheelId;
     double damage = 0;
     std::string dieExplosionId;
     std::string debrisId;
-    TargetType targetType{};
+    ElementType targetType{};
     /// Where a carried tower flies back to when it is refused.
     Point startPos;
     bool isOnTile = false;
@@ -85,9 +92,9 @@ public:
     /// Being settled onto its tile; it does not fall meanwhile.
     bool positionCorrecting = false;
     /// Above 0, the blast radius in cells of this tower's shells.
-    double explosionRange = NOT_A_NUMBER;
+    double explosionRange = UNSET;
     /// Seconds until the tower's allied unit comes out.
-    double slaveCd = NOT_A_NUMBER;
+    double slaveCd = UNSET;
     std::string slaveUnitId;
     bool inHand = false;
     bool isNeedForDropEffect = false;

@@ -4,7 +4,6 @@
 #include "game/view/ViewElement.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,16 +44,25 @@ public:
     /// The unit was put back on the floor at its side.
     virtual void updateParams() {}
 
+    /// Also lets go of its targets, which may be aiming back at it.
+    void dispose() override {
+        target.reset();
+        farTarget.reset();
+        arrTowersToSearch.clear();
+        _currentTile = nullptr;
+        ViewElement::dispose();
+    }
+
     UnitState state{};
     Side from{};
     /// Reach in cells.
-    double atackRange = NOT_A_NUMBER;
+    double atackRange = UNSET;
     /// Cells a second.
-    double moveSpeed = NOT_A_NUMBER;
-    UnitType type{};
+    double moveSpeed = UNSET;
+    ElementType type{};
     /// A shell, "melee", or the explosion of a unit that blows itself up.
     std::string sheelId;
-    double damage = NOT_A_NUMBER;
+    double damage = UNSET;
     /// The first frame of the attack loop.
     int prepareAtackFrame = 0;
     /// The blow or shot comes two frames before this one.
@@ -62,7 +70,7 @@ public:
     std::string subUnitId;
     std::string debrisId;
     std::string afterHitEffectId;
-    Team team{};
+    int team = 0;
     std::shared_ptr<IViewElement> target;
     /// What a flyer is heading for.
     std::shared_ptr<IViewElement> farTarget;
@@ -77,7 +85,7 @@ public:
     bool isCantMove = false;
     double showHealthBarTime = 0;
     bool isBoss = false;
-    std::optional<PriceData> priceData;
+    ResourceAmount priceData;
     /// 1 draws the health bar at half size, 2 at 0.7.
     int healthBarNum = 0;
     /// `sheelId` as it was at creation, unless a rider has overwritten it.
@@ -94,13 +102,13 @@ public:
     bool isTileChanhed = false;
     std::vector<std::shared_ptr<ITower>> arrTowersToSearch;
     /// The last measured distance to the far target.
-    double distToTarget = NOT_A_NUMBER;
+    double distToTarget = UNSET;
     Point startPos;
 
 protected:
     const UnitVO* _unitVO = nullptr;
-    double _hp = NOT_A_NUMBER;
-    double _armor = NOT_A_NUMBER;
+    double _hp = UNSET;
+    double _armor = UNSET;
     bool _isFrozen = false;
 
 private:
