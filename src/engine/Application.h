@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Runtime.h"
+#include "platform/Application.h"
+
+namespace engine {
+
+/// Owns the Runtime and turns what a host does into the events of Window and Engine. A program derives from it and
+/// starts itself in its constructor.
+///
+/// One frame is: due timers, the window's NATIVE_FRAME, tweens, then the engine's frame.
+class Application : public platform::Application {
+public:
+    explicit Application(platform::Host& host) : _runtime(host) {}
+
+    void frame(double step) override;
+    void draw() override;
+    void pointer(const platform::PointerEvent& event) override;
+    void resized() override;
+    void activated() override;
+    void deactivated() override;
+    void suspended() override;
+    void contextLost() override;
+    void contextRestored() override;
+
+private:
+    Runtime _runtime;
+};
+
+} // namespace engine

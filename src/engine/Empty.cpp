@@ -1,1 +1,0 @@
-// Keeps the engine library buildable until its first source is in.

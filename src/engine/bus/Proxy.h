@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Trackable.h"
+
+namespace engine {
+
+/// A holder of state on the bus. Each concrete proxy declares `static constexpr std::string_view NAME`, under which
+/// it is added and found.
+class Proxy : public Trackable {
+public:
+    /// Runs once the proxy can be found.
+    virtual void onRegister() {}
+};
+
+} // namespace engine

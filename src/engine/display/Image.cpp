@@ -1,0 +1,23 @@
+#include "engine/display/Image.h"
+
+#include <stdexcept>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+Image::Image(TexturePtr texture) : Quad(0, 0) {
+    setTexture(std::move(texture));
+    readjustSize();
+}
+
+void Image::setTexture(TexturePtr texture) {
+    if (!texture) throw std::invalid_argument("An image needs a texture");
+    _texture = std::move(texture);
+}
+
+void Image::drawContent(DrawList& list, const DrawState& state) const {
+    list.addTexture(*_texture, contentRect(), state, color);
+}
+
+} // namespace engine

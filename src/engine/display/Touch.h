@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "engine/display/DisplayObject.h"
+
+namespace engine {
+
+enum class TouchPhase { began, moved, stationary, ended };
+
+/// One finger, or the mouse while its button is down. It keeps the target that it began on.
+struct Touch {
+    int id = 0;
+    TouchPhase phase = TouchPhase::began;
+    /// On the stage.
+    Point global;
+    std::shared_ptr<DisplayObject> target;
+
+    Point getLocation(const DisplayObject& space) const { return space.globalToLocal(global); }
+};
+
+/// One touch began, moved or ended.
+struct TouchEvent : Event {
+    /// Every touch that is down; all but `touch` are stationary.
+    std::span<const Touch> touches;
+    const Touch* touch = nullptr;
+
+    /// The touch, unless several fingers are down.
+    const Touch* singleTouch() const { return touches.size() == 1 ? touch : nullptr; }
+};
+
+inline constexpr EventType<TouchEvent> TOUCH{"touch", true};
+
+} // namespace engine
