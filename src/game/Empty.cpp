@@ -1,1 +1,0 @@
-// Keeps the game library buildable until its first source is in.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace game {
+
+class IGameDisplayObject;
+
+/// A class's name without its namespace, such as "FormGame". For an object: `shortClassName(typeid(object))`.
+std::string shortClassName(const std::type_info& type);
+
+/// A class of screen, component or field object as a value, which a notification can carry to the proxy that will
+/// make the object. Get one from `viewClass<T>()`, or by name from `Imports`. A default one names no class.
+class ViewClass {
+public:
+    constexpr ViewClass() = default;
+
+    template <class T>
+    static constexpr ViewClass of() {
+        return {&typeid(T), []() -> std::shared_ptr<IGameDisplayObject> { return std::make_shared<T>(); }};
+    }
+
+    explicit operator bool() const { return _type != nullptr; }
+    bool operator==(const ViewClass& other) const;
+
+    /// The short name; empty when this names no class.
+    std::string name() const;
+
+    /// A new object of the class. Throws when this names no class.
+    std::shared_ptr<IGameDisplayObject> make() const;
+
+private:
+    using Factory = std::shared_ptr<IGameDisplayObject> (*)();
+
+    constexpr ViewClass(const std::type_info* type, Factory factory) : _type(type), _factory(factory) {}
+
+    const std::type_info* _type = nullptr;
+    Factory _factory = nullptr;
+};
+
+template <class T>
+constexpr ViewClass viewClass() {
+    return ViewClass::of<T>();
+}
+
+} // namespace game
