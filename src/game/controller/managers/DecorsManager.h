@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Engine.h"
+#include "game/controller/managers/Medal.h"
+
+namespace game {
+
+class DecorsProxy;
+class IDecor;
+
+/// Moves the scenery, lets it answer the player's touches, and awards the medals for finding it.
+class DecorsManager : public engine::Singleton<DecorsManager> {
+public:
+    DecorsManager();
+
+    /// The scenery pass; called on every tick of play.
+    void checkDecors();
+
+private:
+    void answerStill(IDecor& decor);
+    void answerMoving(IDecor& decor);
+    void dropBird(IDecor& bird);
+
+    DecorsProxy& _decorsProxy;
+    int _touchedCrews = 0;
+    Medal _sheep{"Sheep"};
+    Medal _crows{"Crows"};
+    Medal _turtle{"Turtle"};
+    Medal _monument{"Monument"};
+    Medal _snowman{"Snowman"};
+    Medal _helloYeti{"Hello Yeti"};
+};
+
+} // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/Engine.h"
+#include "game/controller/managers/Medal.h"
+#include "game/model/vo/LevelResult.h"
+
+#include <optional>
+#include <string_view>
+
+namespace game {
+
+class GameProxy;
+class IShell;
+class ITower;
+class IUnit;
+class TowersProxy;
+class TowersSlotsProxy;
+class UnitsProxy;
+class ViewElement;
+
+/// The towers' side of combat: it picks their targets, lets them crush what they stand on, and applies the blows and
+/// shells that reach them. It also works out the panel's tower slots and the towers' part of a level's result.
+class TowersManager : public engine::Singleton<TowersManager> {
+public:
+    TowersManager();
+
+    /// The towers' pass; called on every tick of play.
+    void checkDistanceAndShot();
+    /// `isOnRight`: the tower stands right of the attacker.
+    void checkHitWithMelee(ITower& tower, ViewElement& agressor, double damage, bool isOnRight);
+    void hitWithShell(IShell& shell, ITower& tower);
+    /// A unit is about to go: no tower aims at it any more.
+    void checkTowerTarget(const IUnit& unit);
+
+    bool isAgressorInRange(const ITower& target, const ViewElement& agressor) const;
+    bool isAgressorInRange(const IUnit& target, const ViewElement& agressor) const;
+
+    static Point getCreateionPointForShootEffect(const ITower& tower);
+    static Point getCreationCoordsForSide(const ViewElement& shooter, bool sideLeft);
+    static bool isTargetRight(const ITower& tower);
+
+    bool isTowerExistsOnField(const ITower& tower) const;
+    bool isBaseTowerExists() const;
+    static bool isTowerIsBaseById(std::string_view id);
+    static bool isTowerIsBaseByTower(const ITower& tower);
+
+    std::optional<BaseTowerState> getBaseTowerState() const;
+    double getBaseTowerHpPercent() const;
+    /// Reading it clears the counts of lost towers.
+    TowersDataForWin getTowersStateOnFinishData();
+
+    /// Writes each slot's count and grey state, and the towers counter.
+    void updateTowerSlots();
+    int getStartSlotTowersAmount() const;
+
+    void makeDropExplosionIfUnderTowerExists(const ITower& tower) const;
+    static void makeDropExplosion(const ITower& tower);
+
+private:
+    static constexpr int MAX_SEARCH = 20;
+
+    bool isAnyTowerTileHaveUnits() const;
+    void takeTurn(ITower& tower);
+    void crushUnitsUnder(ITower& tower);
+    void searchTarget(ITower& tower) const;
+    bool isTargetOutOfRange(const ITower& tower) const;
+    void fightBack(ITower& tower, IUnit& agressor) const;
+
+    int allowedAmount(std::string_view id) const;
+    int amountLeft(std::string_view id) const;
+    int standingAmount() const;
+    bool isCanTakeTower(std::string_view id) const;
+
+    GameProxy& _gameProxy;
+    TowersProxy& _towersProxy;
+    UnitsProxy& _unitsProxy;
+    TowersSlotsProxy& _towerSlots;
+    int _serchDelay = 0;
+    Medal _fallingTowers{"Falling Towers"};
+};
+
+} // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/Engine.h"
+#include "game/model/data/Constants.h"
+
+#include <memory>
+
+namespace game {
+
+class GameProxy;
+class IShell;
+class ITower;
+class IUnit;
+class TowersProxy;
+class UnitsProxy;
+class ViewElement;
+
+/// The units' side of combat: it finds their targets, walks and flies them, and applies the shells and blows that
+/// reach them. A unit itself only attacks the target it is given.
+class UnitsManager : public engine::Singleton<UnitsManager> {
+public:
+    UnitsManager();
+
+    /// Finds targets for the units that have none; does its work on every fifth call.
+    void checkNearestTowerInTile();
+    /// Moves every unit one step.
+    void moveToTarget();
+
+    void hitWithShell(IShell& shell, IUnit& unit);
+    void checkHitWithMelee(IUnit& unit, ViewElement& agressor, double damage);
+    /// Turns every unit of the other side that can reach the aggressor on it.
+    void setAgressor(IUnit& agressor);
+    /// The target is about to go: no unit or rider aims at it any more.
+    void checkUnitTarget(const ViewElement& target);
+    /// Removes the unit that the tower keeps, if it has one.
+    void removeTowerChild(const ITower& tower);
+
+    static bool isCantAtackAgressor(const IUnit& unit, const IUnit& agressor);
+    bool isAgressorInRange(const IUnit& unit, const IUnit& agressor) const;
+    bool isMeleeTargetInRange(const IUnit& unit) const;
+
+    bool isUnitExistsOnField(const IUnit& unit) const;
+    bool isOnlyRequaredUnitExistsOnField(const IUnit& unit) const;
+    bool isUnitTypeExistsOnField(UnitType type) const;
+    bool isTargetUnitExists(const IUnit& unit) const;
+    bool isFarTargetUnitExists(const IUnit& unit) const;
+
+    /// The nearest unit of another team, when the unit can attack it; otherwise the unit stops shooting.
+    std::shared_ptr<IUnit> checkDistanceAndShot(IUnit& unit) const;
+
+private:
+    void searchTowerInReach(IUnit& unit) const;
+    void searchNearestTower(IUnit& unit) const;
+    void searchNearestEnemy(IUnit& unit) const;
+
+    void advance(IUnit& unit) const;
+    void fly(IUnit& unit) const;
+    void airUnitControlling(IUnit& unit, ViewElement& goal) const;
+    bool isTargetOutOfRange(const IUnit& unit) const;
+    bool isOnField(const ViewElement* target) const;
+
+    void answerShot(IUnit& unit, IUnit& shooter);
+    void answerShot(IUnit& unit, ITower& shooter) const;
+    void answerBlow(IUnit& unit, ViewElement& agressor) const;
+
+    double reachOf(const IUnit& unit) const;
+    double stepOf(const IUnit& unit) const;
+
+    GameProxy& _gameProxy;
+    TowersProxy& _towersProxy;
+    UnitsProxy& _unitsProxy;
+    int _serchDelay = 0;
+};
+
+} // namespace game
