@@ -1,9 +1,8 @@
 #pragma once
 
-#include "game/Engine.h"
+#include "engine/bus/Proxy.h"
+#include "game/model/vo/SaveRecord.h"
 
-#include <map>
-#include <string>
 #include <string_view>
 
 namespace game {
@@ -13,11 +12,8 @@ class ScoreProxy : public engine::Proxy {
 public:
     static constexpr std::string_view NAME = "ScoreProxy";
 
-    ScoreProxy() : Proxy(NAME) {}
-
     int totalScore = 0;
-    /// The best score by level id.
-    std::map<std::string, int> dicScoreLvl;
+    LevelScores dicScoreLvl;
 };
 
 } // namespace game

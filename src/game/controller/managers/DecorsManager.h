@@ -23,12 +23,12 @@ private:
 
     DecorsProxy& _decorsProxy;
     int _touchedCrews = 0;
-    Medal _sheep{"Sheep"};
-    Medal _crows{"Crows"};
-    Medal _turtle{"Turtle"};
-    Medal _monument{"Monument"};
-    Medal _snowman{"Snowman"};
-    Medal _helloYeti{"Hello Yeti"};
+    Medal _sheep{Preloader::MEDAL_SHEEP};
+    Medal _crows{Preloader::MEDAL_CROWS};
+    Medal _turtle{Preloader::MEDAL_TURTLE};
+    Medal _monument{Preloader::MEDAL_MONUMENT};
+    Medal _snowman{Preloader::MEDAL_SNOWMAN};
+    Medal _helloYeti{Preloader::MEDAL_HELLO_YETTI};
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/model/data/Constants.h"
 
 #include <memory>
 #include <optional>
@@ -17,8 +18,6 @@ class ShellsProxy;
 class Tile;
 class TowersProxy;
 class UnitsProxy;
-
-enum class Direction { top, bottom, left, right };
 
 /// The rules of the grid: what stands on which tile, which tiles lie in range of a point, where a dropped tower goes,
 /// when a tower falls and which tower wears the roof. It holds no grid of its own; the tiles belong to GameProxy and

@@ -27,9 +27,9 @@ private:
 
     MagicProxy& _magicProxy;
     GameProxy& _gameProxy;
-    Medal _firestorm{"Firestorm"};
-    Medal _iceTrap{"Ice Trap"};
-    Medal _repairShop{"Repair Shop"};
+    Medal _firestorm{Preloader::MEDAL_FIRESTORM};
+    Medal _iceTrap{Preloader::MEDAL_ICY_TRAP};
+    Medal _repairShop{Preloader::MEDAL_REPAIR_SHOP};
 };
 
 } // namespace game

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "game/Preloader.h"
+
 #include <string_view>
+#include <utility>
 
 namespace game {
 
 /// A medal that is reported the first time it is earned in a run, and never again.
 class Medal {
 public:
-    explicit constexpr Medal(std::string_view name) : _name(name) {}
+    explicit Medal(std::string_view name) : _name(name) {}
 
-    void award();
+    void award() {
+        if (!std::exchange(_isAwarded, true)) Preloader::unlockMedal(_name);
+    }
 
 private:
     std::string_view _name;
-    bool _awarded = false;
+    bool _isAwarded = false;
 };
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 class IShell;
 class ShellsProxy;
 class Tile;
-class ViewElement;
+class IViewElement;
 
 /// Finds what each flying shell hits and ends the shells whose time is up. The damage itself is dealt by
 /// UnitsManager and TowersManager.
@@ -24,7 +24,7 @@ public:
     /// Drops the shell's target when that has left the field.
     static void checkTargetOnField(IShell& shell);
     /// The target is about to go: no shell flies at it any more.
-    void resetTarget(const ViewElement& target);
+    void resetTarget(const IViewElement& target);
 
     /// Where a tower's shell starts; units have a shell point of their own.
     static std::optional<Point> getCreateionPointForShell(const IShell& shell);

@@ -12,7 +12,7 @@ class IUnit;
 class SubUnitsProxy;
 class TowersProxy;
 class UnitsProxy;
-class ViewElement;
+class IViewElement;
 
 /// The riders' side of combat. Riders get towers from its pass, and units only as aggressors. The pass also removes
 /// the riders whose carrier is gone.
@@ -24,7 +24,7 @@ public:
     void checkNearestTowerInTile();
     /// Turns every rider of the other side that can reach the aggressor on it.
     void setAgressor(IUnit& agressor);
-    void checkSubUnitTarget(const ViewElement& target);
+    void checkSubUnitTarget(const IViewElement& target);
 
     bool isAgressorInRange(const ISubUnit& rider, const IUnit& agressor) const;
     static bool isCantAtackAgressor(const ISubUnit& rider, const IUnit& agressor);

@@ -2,9 +2,9 @@
 
 #include "game/Engine.h"
 #include "game/controller/managers/Medal.h"
-#include "game/model/vo/LevelResult.h"
+#include "game/model/data/Constants.h"
+#include "game/model/vo/TowerRecords.h"
 
-#include <optional>
 #include <string_view>
 
 namespace game {
@@ -16,7 +16,7 @@ class IUnit;
 class TowersProxy;
 class TowersSlotsProxy;
 class UnitsProxy;
-class ViewElement;
+class IViewElement;
 
 /// The towers' side of combat: it picks their targets, lets them crush what they stand on, and applies the blows and
 /// shells that reach them. It also works out the panel's tower slots and the towers' part of a level's result.
@@ -27,16 +27,16 @@ public:
     /// The towers' pass; called on every tick of play.
     void checkDistanceAndShot();
     /// `isOnRight`: the tower stands right of the attacker.
-    void checkHitWithMelee(ITower& tower, ViewElement& agressor, double damage, bool isOnRight);
+    void checkHitWithMelee(ITower& tower, IViewElement& agressor, double damage, bool isOnRight);
     void hitWithShell(IShell& shell, ITower& tower);
     /// A unit is about to go: no tower aims at it any more.
     void checkTowerTarget(const IUnit& unit);
 
-    bool isAgressorInRange(const ITower& target, const ViewElement& agressor) const;
-    bool isAgressorInRange(const IUnit& target, const ViewElement& agressor) const;
+    bool isAgressorInRange(const ITower& target, const IViewElement& agressor) const;
+    bool isAgressorInRange(const IUnit& target, const IViewElement& agressor) const;
 
     static Point getCreateionPointForShootEffect(const ITower& tower);
-    static Point getCreationCoordsForSide(const ViewElement& shooter, bool sideLeft);
+    static Point getCreationCoordsForSide(const IViewElement& shooter, bool sideLeft);
     static bool isTargetRight(const ITower& tower);
 
     bool isTowerExistsOnField(const ITower& tower) const;
@@ -44,10 +44,10 @@ public:
     static bool isTowerIsBaseById(std::string_view id);
     static bool isTowerIsBaseByTower(const ITower& tower);
 
-    std::optional<BaseTowerState> getBaseTowerState() const;
+    BaseTowerState getBaseTowerState() const;
     double getBaseTowerHpPercent() const;
     /// Reading it clears the counts of lost towers.
-    TowersDataForWin getTowersStateOnFinishData();
+    TowersWinData getTowersStateOnFinishData();
 
     /// Writes each slot's count and grey state, and the towers counter.
     void updateTowerSlots();
@@ -76,7 +76,7 @@ private:
     UnitsProxy& _unitsProxy;
     TowersSlotsProxy& _towerSlots;
     int _serchDelay = 0;
-    Medal _fallingTowers{"Falling Towers"};
+    Medal _fallingTowers{Preloader::MEDAL_FALLING_TOWERS};
 };
 
 } // namespace game

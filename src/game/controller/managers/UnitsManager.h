@@ -13,7 +13,7 @@ class ITower;
 class IUnit;
 class TowersProxy;
 class UnitsProxy;
-class ViewElement;
+class IViewElement;
 
 /// The units' side of combat: it finds their targets, walks and flies them, and applies the shells and blows that
 /// reach them. A unit itself only attacks the target it is given.
@@ -27,11 +27,11 @@ public:
     void moveToTarget();
 
     void hitWithShell(IShell& shell, IUnit& unit);
-    void checkHitWithMelee(IUnit& unit, ViewElement& agressor, double damage);
+    void checkHitWithMelee(IUnit& unit, IViewElement& agressor, double damage);
     /// Turns every unit of the other side that can reach the aggressor on it.
     void setAgressor(IUnit& agressor);
     /// The target is about to go: no unit or rider aims at it any more.
-    void checkUnitTarget(const ViewElement& target);
+    void checkUnitTarget(const IViewElement& target);
     /// Removes the unit that the tower keeps, if it has one.
     void removeTowerChild(const ITower& tower);
 
@@ -41,7 +41,7 @@ public:
 
     bool isUnitExistsOnField(const IUnit& unit) const;
     bool isOnlyRequaredUnitExistsOnField(const IUnit& unit) const;
-    bool isUnitTypeExistsOnField(UnitType type) const;
+    bool isUnitTypeExistsOnField(ElementType type) const;
     bool isTargetUnitExists(const IUnit& unit) const;
     bool isFarTargetUnitExists(const IUnit& unit) const;
 
@@ -55,13 +55,13 @@ private:
 
     void advance(IUnit& unit) const;
     void fly(IUnit& unit) const;
-    void airUnitControlling(IUnit& unit, ViewElement& goal) const;
+    void airUnitControlling(IUnit& unit, IViewElement& goal) const;
     bool isTargetOutOfRange(const IUnit& unit) const;
-    bool isOnField(const ViewElement* target) const;
+    bool isOnField(const IViewElement* target) const;
 
     void answerShot(IUnit& unit, IUnit& shooter);
     void answerShot(IUnit& unit, ITower& shooter) const;
-    void answerBlow(IUnit& unit, ViewElement& agressor) const;
+    void answerBlow(IUnit& unit, IViewElement& agressor) const;
 
     double reachOf(const IUnit& unit) const;
     double stepOf(const IUnit& unit) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Engine.h"
-#include "game/model/vo/LevelVO.h"
+#include "game/model/vo/LevelRecords.h"
 
 #include <optional>
 #include <vector>
@@ -35,9 +35,9 @@ private:
     GameProxy& _gameProxy;
     UnitsProxy& _unitsProxy;
     FormsProxy& _formsProxy;
-    std::vector<WaveVO> _arrWaves;
+    std::vector<Wave> _arrWaves;
     std::size_t _waveInd = 0;
-    std::optional<WaveVO> _currWave;
+    std::optional<Wave> _currWave;
     /// For each line of the current wave, the milliseconds until its next unit, while it waits for one.
     std::vector<std::optional<double>> _countdowns;
     double _delayFinish = 0;
