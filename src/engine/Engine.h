@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class DrawList;
-
 struct FrameEvent : Event {
     /// Seconds since the last frame.
     double passedTime = 0;
@@ -29,11 +27,14 @@ class Engine : public Singleton<Engine, EventDispatcher> {
 public:
     using RootFactory = std::function<std::shared_ptr<DisplayObject>()>;
 
+    /// Disposes what is still on the stage, so that objects which hold each other let go.
+    ~Engine() override { _stage->dispose(); }
+
     /// Asks for a GPU context at the next display frame. Then either the root is made and put on the stage and
     /// CONTEXT_CREATE is sent, or CONTEXT_ERROR is.
     void launch(RootFactory makeRoot = {});
 
-    /// Whether a context that comes back after a loss is taken up again (with another CONTEXT_CREATE).
+    /// Whether a context that comes back after a loss is announced with another CONTEXT_CREATE, or with CONTEXT_ERROR.
     bool handleLostContext = true;
     /// In pixels of the window. The stage's own size is scaled into it.
     Rect viewPort;

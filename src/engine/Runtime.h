@@ -12,6 +12,8 @@ class Host;
 
 namespace engine {
 
+class SoundMixer;
+
 /// Owns one run of the program: every singleton lives here and dies with it, last made first. A test can therefore
 /// build a whole game, drop it and build another. The newest living Runtime is the current one.
 class Runtime {
@@ -24,6 +26,7 @@ public:
     static Runtime& current() { return *_current; }
 
     platform::Host& host() const { return _host; }
+    SoundMixer& sounds() const { return *_sounds; }
 
     /// This run's one T, made on first use.
     template <class T>
@@ -41,6 +44,8 @@ private:
 
     platform::Host& _host;
     Runtime* _previous;
+    /// No singleton, so that it outlives all of them: they may hold sounds.
+    std::unique_ptr<SoundMixer> _sounds;
     std::vector<Trackable*> _slots;
     std::vector<std::unique_ptr<Trackable>> _singletons;
 };
@@ -55,6 +60,10 @@ public:
 
 inline platform::Host& host() {
     return Runtime::current().host();
+}
+
+inline SoundMixer& sounds() {
+    return Runtime::current().sounds();
 }
 
 /// The host's next random number, in [0, 1).

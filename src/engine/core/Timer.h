@@ -15,7 +15,7 @@ public:
     void once(double seconds, std::function<void()> callback);
     void repeat(double seconds, std::function<void()> callback);
 
-    void stop() { expireWatches(), _running = false; }
+    void stop();
     bool running() const { return _running; }
 
     /// Fires every timer whose time has come, earliest first.

@@ -44,7 +44,10 @@ public:
     std::string name;
 
     Point position() const { return {x, y}; }
-    void setPosition(Point p) { x = p.x, y = p.y; }
+    void setPosition(Point p) {
+        x = p.x;
+        y = p.y;
+    }
     void setScale(double scale) { scaleX = scaleY = scale; }
 
     /// The live size in the parent's space: after scale and rotation, hidden descendants included, never negative.

@@ -67,6 +67,7 @@ private:
         _isLaidOut = false;
     }
 
+    void drawLetters(DrawList& list, const DrawState& state, std::uint32_t rgb, double blur) const;
     const TextLayout& layout() const;
     Point lineOrigin(std::size_t line) const;
 

@@ -1,0 +1,75 @@
+#include "engine/render/GpuImage.h"
+
+#include <GLES2/gl2.h>
+
+#include <string>
+
+#include "engine/Runtime.h"
+#include "platform/Host.h"
+
+namespace engine {
+namespace {
+
+TextureRefused refusalOf(platform::Size size) {
+    return TextureRefused("The device refuses a texture of " + std::to_string(size.width) + " x " +
+                          std::to_string(size.height) + " pixels");
+}
+
+} // namespace
+
+GpuImage::GpuImage(platform::Picture picture, PictureReloader reloader)
+    : _size(picture.size()), _picture(std::move(picture)), _reloader(std::move(reloader)) {
+    if (!host().graphics().acceptsTexture(_size)) throw refusalOf(_size);
+    if (!GpuContext::current()->isUsable()) return;
+    upload();
+    if (glGetError() == GL_OUT_OF_MEMORY) throw refusalOf(_size);
+}
+
+std::shared_ptr<GpuImage> GpuImage::blank(platform::Size size) {
+    const auto transparent = [size] {
+        return platform::Picture(size, [size] {
+            return platform::Bytes(static_cast<std::size_t>(size.width) * size.height *
+                                   platform::Picture::BYTES_PER_PIXEL);
+        });
+    };
+    return std::make_shared<GpuImage>(transparent(), [transparent](const auto& done) { done(transparent()); });
+}
+
+bool GpuImage::bind() {
+    if (!GpuContext::current()->isUsable()) return false;
+    if (_texture) {
+        glBindTexture(GL_TEXTURE_2D, _texture.name());
+        return true;
+    }
+    if (!_picture) reload();
+    if (_picture) upload();
+    return static_cast<bool>(_texture);
+}
+
+void GpuImage::write(int x, int y, const platform::Picture& patch) {
+    if (!bind()) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width(), patch.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels().data());
+}
+
+void GpuImage::upload() {
+    _texture = GlObject::texture();
+    glBindTexture(GL_TEXTURE_2D, _texture.name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _picture->width(), _picture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 _picture->pixels().data());
+    if (_reloader) _picture.reset();
+}
+
+void GpuImage::reload() {
+    if (std::exchange(_isReloading, true)) return;
+    _reloader(guarded(this, [this](platform::Picture picture) {
+        _picture = std::move(picture);
+        _isReloading = false;
+    }));
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Trackable.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// The GL texture behind any number of Textures. It goes to the GPU as soon as there is a context, and again after the
+/// context was lost.
+class GpuImage : public Trackable {
+public:
+    /// Throws TextureRefused.
+    GpuImage(platform::Picture picture, PictureReloader reloader);
+
+    /// A transparent image to write or draw into. It comes back transparent after a lost context.
+    static std::shared_ptr<GpuImage> blank(platform::Size size);
+
+    platform::Size size() const { return _size; }
+
+    /// Makes this the bound texture. False while its pixels are not to be had.
+    bool bind();
+    unsigned name() const { return _texture.name(); }
+
+    /// Replaces the pixels from (x, y) on.
+    void write(int x, int y, const platform::Picture& patch);
+
+private:
+    void upload();
+    void reload();
+
+    platform::Size _size;
+    std::optional<platform::Picture> _picture;
+    PictureReloader _reloader;
+    GlObject _texture;
+    bool _isReloading = false;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stb/stb_truetype.h>
+
+#include "engine/text/Font.h"
+
+namespace engine {
+
+struct GlyphBitmap;
+
+/// A TrueType face, rasterised letter by letter at whatever size is asked for.
+class OutlineFont final : public Font {
+public:
+    /// The bytes must outlive the font.
+    explicit OutlineFont(std::string_view file);
+
+    double ascent() const override { return _ascent; }
+    double lineHeight() const override { return _lineHeight; }
+    double advance(char32_t letter, char32_t next) const override;
+    Glyph glyph(char32_t letter, double pixelSize, double blur) override;
+
+private:
+    GlyphBitmap rasterise(int letter, double pixelSize, int blurRadius) const;
+
+    stbtt_fontinfo _info{};
+    double _emsPerUnit = 0;
+    double _ascent = 0;
+    double _lineHeight = 0;
+};
+
+} // namespace engine
