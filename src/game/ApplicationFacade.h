@@ -7,7 +7,7 @@ namespace game {
 class Zarnholt;
 
 /// The game's side of the notification bus: making it binds every command to its notification.
-class ApplicationFacade : public engine::Singleton<ApplicationFacade> {
+class ApplicationFacade : public Singleton<ApplicationFacade> {
 public:
     ApplicationFacade();
 

@@ -20,75 +20,63 @@ class ShellsProxy : public FieldObjectsProxy<IShell> {
 public:
     static constexpr std::string_view NAME = "ShellsProxy";
 
-    ShellsProxy() : FieldObjectsProxy(NAME) {}
-
     void addShellToField(IShell& shell);
     /// A shell that ends its own flight passes false: it destroys itself, and its end is silent.
     void removeShellFromField(IShell& shell, bool destroy = true);
     void removeAllShells();
 
-    const engine::SafeList<IShell>& arrSheelsOnField() const { return objects(); }
+    const SafeList<IShell>& arrSheelsOnField() const { return objects(); }
 };
 
 class ExplosionsProxy : public FieldObjectsProxy<IExplosion> {
 public:
     static constexpr std::string_view NAME = "ExplosionsProxy";
 
-    ExplosionsProxy() : FieldObjectsProxy(NAME) {}
-
     void addExplosionToField(IExplosion& explosion);
     void removeExplosionFromField(IExplosion& explosion);
     void removeAllExplosions();
 
-    const engine::SafeList<IExplosion>& arrExplosionsOnField() const { return objects(); }
+    const SafeList<IExplosion>& arrExplosionsOnField() const { return objects(); }
 };
 
 class AfterHitEffectProxy : public FieldObjectsProxy<IAfterHitEffect> {
 public:
     static constexpr std::string_view NAME = "AfterHitEffectProxy";
 
-    AfterHitEffectProxy() : FieldObjectsProxy(NAME) {}
-
     void addAfterHitEffectToField(IAfterHitEffect& effect);
     void removeAfterHitEffectFromField(IAfterHitEffect& effect);
 
-    const engine::SafeList<IAfterHitEffect>& arrAfterHitEffectOnField() const { return objects(); }
+    const SafeList<IAfterHitEffect>& arrAfterHitEffectOnField() const { return objects(); }
 };
 
 class ShootEffectProxy : public FieldObjectsProxy<IShootEffects> {
 public:
     static constexpr std::string_view NAME = "ShootEffectProxy";
 
-    ShootEffectProxy() : FieldObjectsProxy(NAME) {}
-
     void addShootEffectsToField(IShootEffects& effect);
     void removeShootEffectsFromField(IShootEffects& effect);
 
-    const engine::SafeList<IShootEffects>& arrShootEffectsOnField() const { return objects(); }
+    const SafeList<IShootEffects>& arrShootEffectsOnField() const { return objects(); }
 };
 
 class AfterMagicEffectProxy : public FieldObjectsProxy<IAfterMagicEffect> {
 public:
     static constexpr std::string_view NAME = "AfterMagicEffectProxy";
 
-    AfterMagicEffectProxy() : FieldObjectsProxy(NAME) {}
-
     void addAfterMagicEffectToField(IAfterMagicEffect& effect);
     void removeAfterMagicEffectFromField(IAfterMagicEffect& effect);
 
-    const engine::SafeList<IAfterMagicEffect>& arrAfterMagicEffectOnField() const { return objects(); }
+    const SafeList<IAfterMagicEffect>& arrAfterMagicEffectOnField() const { return objects(); }
 };
 
 class DebrisProxy : public FieldObjectsProxy<IDebris> {
 public:
     static constexpr std::string_view NAME = "DebrisProxy";
 
-    DebrisProxy() : FieldObjectsProxy(NAME) {}
-
     void addDebrisToField(IDebris& debris);
     void removeDebrisFromField(IDebris& debris);
 
-    const engine::SafeList<IDebris>& arrDebrisOnField() const { return objects(); }
+    const SafeList<IDebris>& arrDebrisOnField() const { return objects(); }
 };
 
 /// Rocket trails. An emitter runs on the engine's animation clock, not on the tick.
@@ -96,14 +84,12 @@ class ParticleProxy : public FieldObjectsProxy<GameParticle> {
 public:
     static constexpr std::string_view NAME = "ParticleProxy";
 
-    ParticleProxy() : FieldObjectsProxy(NAME) {}
-
     /// Does nothing for an id that names no emitter.
     void createParticle(const CreateParticle& request) const;
     void addParticleToField(GameParticle& particle);
     void removeParticleFromField(GameParticle& particle);
 
-    const engine::SafeList<GameParticle>& arrParticlesOnField() const { return objects(); }
+    const SafeList<GameParticle>& arrParticlesOnField() const { return objects(); }
 };
 
 } // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/SafeList.h"
 #include "game/model/GameProxy.h"
 #include "game/model/GameViewObjectsProxy.h"
 #include "game/model/MediatorsRegistry.h"
@@ -15,12 +14,9 @@ namespace game {
 template <class T>
 class FieldObjectsProxy : public GameViewObjectsProxy {
 protected:
-    explicit FieldObjectsProxy(std::string_view name)
-        : GameViewObjectsProxy(name), pGameProxy(*engine::findProxy<GameProxy>()) {}
+    const SafeList<T>& objects() const { return _objects; }
 
-    const engine::SafeList<T>& objects() const { return _objects; }
-
-    void list(T& object) { _objects.add(engine::shared(&object)); }
+    void list(T& object) { _objects.add(shared(&object)); }
 
     void placeOnLayer(T& object) {
         pGameProxy.addObjectToContainer(object);
@@ -29,14 +25,14 @@ protected:
 
     template <class Container>
     void placeIn(Container& container, T& object) {
-        container.addChild(engine::shared(&object));
+        container.addChild(shared(&object));
         list(object);
     }
 
     /// Drops the object's mediators and takes it off the list. Returns it, to keep it alive for the caller, or null
     /// when it was not listed.
     std::shared_ptr<T> unlist(T& object) {
-        auto held = engine::shared(&object);
+        auto held = shared(&object);
         MediatorsRegistry::getInstance().removeMediatorRegistarion(object);
         return _objects.remove(&object) ? held : nullptr;
     }
@@ -53,10 +49,10 @@ protected:
             remove(*object);
     }
 
-    GameProxy& pGameProxy;
+    GameProxy& pGameProxy = proxy<GameProxy>();
 
 private:
-    engine::SafeList<T> _objects;
+    SafeList<T> _objects;
 };
 
 } // namespace game

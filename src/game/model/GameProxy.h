@@ -14,11 +14,6 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
-class DisplayObject;
-class Sprite;
-} // namespace engine
-
 namespace game {
 
 class ITower;
@@ -35,8 +30,6 @@ struct FieldSize {
 class GameProxy : public engine::Proxy {
 public:
     static constexpr std::string_view NAME = "GameProxy";
-
-    GameProxy() : Proxy(NAME) {}
 
     // Configuration and levels
 
@@ -108,7 +101,7 @@ public:
     // The field
 
     /// Holds the tiles. The first call after a tear-down builds the grid.
-    const std::shared_ptr<engine::Sprite>& fieldContainer();
+    const std::shared_ptr<Sprite>& fieldContainer();
     /// Drops the tiles and forgets their container, leaving whatever else is in it.
     void cleanFieldContainer();
 
@@ -118,8 +111,8 @@ public:
     Point pOffsetC;
 
     /// Puts the object at the front of a layer: the one given, else its own. Without either, nothing happens.
-    void addObjectToContainer(engine::DisplayObject& object, Layer containerId = Layer::NONE) const;
-    void setContainersCoordsLikeObject(const engine::DisplayObject& object, std::initializer_list<Layer> layers) const;
+    void addObjectToContainer(DisplayObject& object, Layer containerId = Layer::NONE) const;
+    void setContainersCoordsLikeObject(const DisplayObject& object, std::initializer_list<Layer> layers) const;
     void setContainersCoordsCorrecting(Point shift, std::initializer_list<Layer> layers) const;
     void cleanContainers() const;
 
@@ -131,8 +124,8 @@ private:
     struct Paused {
         bool tick = false;
         bool tweens = false;
-        double soundVolume = 0;
-        double musicVolume = 0;
+        std::optional<double> soundVolume;
+        std::optional<double> musicVolume;
     };
 
     void readConfiguration();
@@ -145,7 +138,7 @@ private:
 
     int _defaultLevelNum = 0;
     std::optional<Paused> _paused;
-    std::shared_ptr<engine::Sprite> _fieldContainer;
+    std::shared_ptr<Sprite> _fieldContainer;
 };
 
 } // namespace game

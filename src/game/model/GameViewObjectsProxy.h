@@ -15,20 +15,16 @@ class GameViewObject;
 /// destruction is part of the contract.
 class IGameViewObjectsProxy : public engine::Proxy {
 public:
-    using Proxy::Proxy;
-
     virtual void destroyViewObject(ViewClass vclass) = 0;
 };
 
 /// Makes objects from their class, and remembers the first of each class so that it can be destroyed by class.
 class GameViewObjectsProxy : public IGameViewObjectsProxy {
 public:
-    using IGameViewObjectsProxy::IGameViewObjectsProxy;
-
     /// Makes the object and posts the follow-up `com`, whose body is the object and then `data`.
     template <class Data, class Body>
-    void createViewObject(ViewClass vclass, const Data& data, const engine::Notification<Body>& com) {
-        engine::postNotification(com, Body{NewObject{makeViewObject(vclass)}, data});
+    void createViewObject(ViewClass vclass, const Data& data, const Notification<Body>& com) {
+        postNotification(com, Body{NewObject{makeViewObject(vclass)}, data});
     }
 
     /// Destroys the registered object of the class, if there is one.

@@ -13,8 +13,6 @@ public:
     bool isRunning() const { return _isRunning; }
 
 private:
-    void onEnterFrame(const engine::EnterFrameEvent& event);
-
     bool _isRunning = false;
 };
 

@@ -2,7 +2,6 @@
 
 // The proxies that serve the screens.
 
-#include "engine/SafeList.h"
 #include "game/model/GameViewObjectsProxy.h"
 
 #include <map>
@@ -15,20 +14,17 @@ namespace game {
 class IScoreTF;
 class TowerSlot;
 struct BlackScreenParams;
+struct ScoreUpdate;
 
 /// Only makes the gates; each ends by itself.
 class GateProxy : public GameViewObjectsProxy {
 public:
     static constexpr std::string_view NAME = "GateProxy";
-
-    GateProxy() : GameViewObjectsProxy(NAME) {}
 };
 
 class BlackScreenProxy : public GameViewObjectsProxy {
 public:
     static constexpr std::string_view NAME = "BlackScreenProxy";
-
-    BlackScreenProxy() : GameViewObjectsProxy(NAME) {}
 
     /// Makes the screen and shows it in front of everything.
     void createViewObject(ViewClass vclass, const BlackScreenParams& params);
@@ -39,9 +35,7 @@ class TowersSlotsProxy : public GameViewObjectsProxy {
 public:
     static constexpr std::string_view NAME = "TowersSlotsProxy";
 
-    TowersSlotsProxy() : GameViewObjectsProxy(NAME) {}
-
-    engine::SafeList<TowerSlot> arrTowerSlotsOnField;
+    SafeList<TowerSlot> arrTowerSlotsOnField;
 };
 
 /// The counters on the panels, by id.
@@ -51,15 +45,13 @@ public:
 
     static constexpr std::string_view NAME = "ScoreProgressesProxy";
 
-    ScoreTFsProxy() : GameViewObjectsProxy(NAME) {}
-
     /// Replaces the counter of the same id.
     void setScoreTFToField(std::shared_ptr<IScoreTF> st);
     void removeScoreTFFromField(IScoreTF& st);
     /// Null when there is none.
     std::shared_ptr<IScoreTF> getScoreProgress(std::string_view id) const;
     /// Passes `data` to the counter of this id, if there is one.
-    void updateTf(std::string_view id, const ScoreData& data) const;
+    void updateTf(std::string_view id, const ScoreUpdate& data) const;
 
     const Counters& dicScoreTFs() const { return _dicScoreTFs; }
 

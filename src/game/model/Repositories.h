@@ -14,7 +14,7 @@ namespace game {
 /// A catalogue: the records of a data file by id, read once, when it is first asked for. Lookups give null for an
 /// unknown id; a record stays at its address for the whole run.
 template <class Derived, class Record>
-class Repository : public engine::Singleton<Derived> {
+class Repository : public Singleton<Derived> {
 protected:
     /// The first record of an id stays.
     void add(const Record& record) { _records.emplace(record.id, record); }

@@ -22,8 +22,6 @@ class DecorsProxy : public FieldObjectsProxy<IDecor> {
 public:
     static constexpr std::string_view NAME = "DecorsProxy";
 
-    DecorsProxy() : FieldObjectsProxy(NAME) {}
-
     void addDecorToField(IDecor& decor);
     void removeDecorFromField(IDecor& decor);
     void removeAllDecors();
@@ -31,7 +29,7 @@ public:
     void setCrowsKilledOnCurrLvl(int num);
     int getCrowsKilledOnCurrLvl() const;
 
-    const engine::SafeList<IDecor>& arrDecorsOnField() const { return objects(); }
+    const SafeList<IDecor>& arrDecorsOnField() const { return objects(); }
 
 private:
     std::map<std::string, int> _crowsKilledByLevel;
@@ -41,13 +39,11 @@ class MagicProxy : public FieldObjectsProxy<IMagic> {
 public:
     static constexpr std::string_view NAME = "MagicProxy";
 
-    MagicProxy() : FieldObjectsProxy(NAME) {}
-
     void addMagicToField(IMagic& magic);
     void removeMagicFromField(IMagic& magic);
     void removeAllMagics();
 
-    const engine::SafeList<IMagic>& arrMagicsOnField() const { return objects(); }
+    const SafeList<IMagic>& arrMagicsOnField() const { return objects(); }
 };
 
 /// Roofs have no tear-down of their own: they go with their towers.
@@ -55,12 +51,10 @@ class RoofTowerProxy : public FieldObjectsProxy<IRoofTower> {
 public:
     static constexpr std::string_view NAME = "RoofTowerProxy";
 
-    RoofTowerProxy() : FieldObjectsProxy(NAME) {}
-
     void addRoofTowerToField(IRoofTower& roofTower);
     void removeRoofTowerFromField(IRoofTower& roofTower, bool destroyLink = true);
 
-    const engine::SafeList<IRoofTower>& arrRoofTowersOnField() const { return objects(); }
+    const SafeList<IRoofTower>& arrRoofTowersOnField() const { return objects(); }
 };
 
 /// Floating gold texts.
@@ -68,13 +62,11 @@ class ResourcesTFsProxy : public FieldObjectsProxy<IResourceTF> {
 public:
     static constexpr std::string_view NAME = "ResourcesTFsProxy";
 
-    ResourcesTFsProxy() : FieldObjectsProxy(NAME) {}
-
     void addResourseTFtoField(IResourceTF& resourceTF);
     void removeResourceTFfromField(IResourceTF& resourceTF);
     void removeAllRecourcesTFs();
 
-    const engine::SafeList<IResourceTF>& arrResourcesTFsOnField() const { return objects(); }
+    const SafeList<IResourceTF>& arrResourcesTFsOnField() const { return objects(); }
 };
 
 /// Craters.
@@ -82,33 +74,27 @@ class FullenProxy : public FieldObjectsProxy<IFullen> {
 public:
     static constexpr std::string_view NAME = "FullenProxy";
 
-    FullenProxy() : FieldObjectsProxy(NAME) {}
-
     void addFullenToField(IFullen& fullen);
     void removeFullenFromField(IFullen& fullen);
 
-    const engine::SafeList<IFullen>& arrFullensOnField() const { return objects(); }
+    const SafeList<IFullen>& arrFullensOnField() const { return objects(); }
 };
 
 class MessageProxy : public FieldObjectsProxy<IMessage> {
 public:
     static constexpr std::string_view NAME = "MessageProxy";
 
-    MessageProxy() : FieldObjectsProxy(NAME) {}
-
     void addMessageToField(IMessage& message);
     void removeMessageFromField(IMessage& message);
     void destroyViewObject(ViewClass vclass) override;
 
-    const engine::SafeList<IMessage>& arrMessages() const { return objects(); }
+    const SafeList<IMessage>& arrMessages() const { return objects(); }
 };
 
 /// Keeps at most one tower menu open.
 class TowerMenuProxy : public GameViewObjectsProxy {
 public:
     static constexpr std::string_view NAME = "TowerMenuProxy";
-
-    TowerMenuProxy() : GameViewObjectsProxy(NAME) {}
 
     void addTowerMenuToField(ITowerMenu& towerMenu);
     /// Closes the current menu, at once or with its closing tween.
@@ -125,15 +111,11 @@ private:
 class HealthBarProxy : public GameViewObjectsProxy {
 public:
     static constexpr std::string_view NAME = "HealthBarProxy";
-
-    HealthBarProxy() : GameViewObjectsProxy(NAME) {}
 };
 
 class ViewElementsProxy : public GameViewObjectsProxy {
 public:
     static constexpr std::string_view NAME = "ViewElementsProxy";
-
-    ViewElementsProxy() : GameViewObjectsProxy(NAME) {}
 };
 
 } // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/SafeList.h"
 #include "game/model/GameViewObjectsProxy.h"
 #include "game/model/vo/TowerRecords.h"
 
@@ -12,7 +11,6 @@
 
 namespace game {
 
-class GameProxy;
 class ITower;
 class Tile;
 struct CreateTower;
@@ -23,8 +21,6 @@ public:
     static constexpr std::string_view NAME = "TowersProxy";
     /// The building area less the base tower's tile.
     static constexpr int MAXTOWERS = 41;
-
-    TowersProxy();
 
     // The field
 
@@ -42,7 +38,7 @@ public:
     /// Destroys the towers and nothing else: no roofs, no mediators.
     void destroy();
 
-    engine::SafeList<ITower> arrTowersOnField;
+    SafeList<ITower> arrTowersOnField;
     std::shared_ptr<ITower> baseTower;
 
     // Counts
@@ -85,7 +81,6 @@ private:
 
     int towersBesidesBase() const;
 
-    GameProxy& pGameProxy;
     std::map<std::string, Upgrades, std::less<>> _dicTowersUpgradesData;
     std::map<std::string, int, std::less<>> _dicTowersAmountOnField;
     /// By level key. Losses add up over attempts until a level is won.

@@ -24,7 +24,7 @@ public:
     /// Hands the current level's waves to whoever releases them.
     void checkAndSetWaves() const;
 
-    const engine::SafeList<IUnit>& arrUnitsOnField() const { return objects(); }
+    const SafeList<IUnit>& arrUnitsOnField() const { return objects(); }
     int unitsEnemyLen() const { return _unitsEnemyLen; }
     int unitOurLen() const { return _unitOurLen; }
 
@@ -43,12 +43,10 @@ class SubUnitsProxy : public FieldObjectsProxy<ISubUnit> {
 public:
     static constexpr std::string_view NAME = "SubUnitsProxy";
 
-    SubUnitsProxy() : FieldObjectsProxy(NAME) {}
-
     void addSubUnitToField(ISubUnit& subUnit);
     void removeSubUnitFromStage(ISubUnit& subUnit);
 
-    const engine::SafeList<ISubUnit>& arrSubUnitsOnField() const { return objects(); }
+    const SafeList<ISubUnit>& arrSubUnitsOnField() const { return objects(); }
 };
 
 } // namespace game

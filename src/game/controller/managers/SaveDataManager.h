@@ -11,7 +11,7 @@ namespace game {
 
 /// The one way to the player's three save slots and sound settings. What it reads comes from the player's disk, so a
 /// value of the wrong type reads as absent and an impossible one is brought into range.
-class SaveDataManager : public engine::Singleton<SaveDataManager> {
+class SaveDataManager : public Singleton<SaveDataManager> {
 public:
     /// The name of the slot store in play, such as "ZarnholtSlot1".
     std::string currentGameSaveId;

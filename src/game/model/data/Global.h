@@ -7,11 +7,6 @@
 #include <memory>
 #include <string_view>
 
-namespace engine {
-class DisplayObject;
-class Sprite;
-} // namespace engine
-
 namespace framework {
 class MorvaneGameFrameworkAbstractAtlasDepositary;
 class MorvaneGameFrameworkAbstractMediaDepositary;
@@ -23,7 +18,7 @@ namespace game {
 /// reference: `Global::applicationState() = Constants::APP_STATE_PAUSE`.
 class Global {
 public:
-    using Layers = std::map<Layer, std::shared_ptr<engine::Sprite>>;
+    using Layers = std::map<Layer, std::shared_ptr<Sprite>>;
 
     Global() = delete;
 
@@ -35,7 +30,7 @@ public:
 
     /// The root of all the game shows: the six field layers, and in front of them whatever is added later. Made on
     /// first use.
-    static const std::shared_ptr<engine::Sprite>& gameContainer();
+    static const std::shared_ptr<Sprite>& gameContainer();
     /// Empty until the game container has been made.
     static const Layers& dicContainers();
 
@@ -57,8 +52,8 @@ public:
     static constexpr double getFloorY() { return appResolution.y - 160; }
     static constexpr double getEndX() { return appResolution.x; }
 
-    static bool isOutOfStage(const engine::DisplayObject& object);
-    static bool isOutOfShootArea(const engine::DisplayObject& object);
+    static bool isOutOfStage(const DisplayObject& object);
+    static bool isOutOfShootArea(const DisplayObject& object);
 };
 
 } // namespace game

@@ -17,13 +17,7 @@
 #include <variant>
 #include <vector>
 
-namespace engine {
-class TextField;
-} // namespace engine
-
 namespace game {
-
-using engine::Notification;
 
 class GameParticle;
 class Gate;
@@ -193,10 +187,10 @@ struct UpdatedTf {
 };
 struct SetScoreProgress {
     std::string resId;
-    std::shared_ptr<engine::TextField> tf;
+    std::shared_ptr<TextField> tf;
 };
 struct SetAmountMinMaxTf {
-    std::shared_ptr<engine::TextField> tf;
+    std::shared_ptr<TextField> tf;
 };
 
 inline constexpr Notification<ChangeResourceInPanel> CHANGE_RESOURCE_IN_PANEL{"change_resource_in_panel"};
