@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ bool isWebAddress(std::string_view address);
 
 /// A relative path that cannot lead out of the package: no "..", root, drive, scheme or escape.
 bool isPackagePath(std::string_view path);
+
+/// The path inside the package that a loader's address names, with or without "app:/" before it.
+std::optional<std::string> packagePathOf(std::string_view address);
 
 /// The lower-case host of a web address, without user and port; empty for anything else.
 std::string hostOf(std::string_view address);

@@ -61,6 +61,10 @@ public:
 enum class PortalEvent { API_INITIALISED, SEND_SCORE_CANCELED };
 enum class PortalLink { TO_GAME, TO_GAME_SCORE, TO_GAME_ACHIVMENTS, TO_PORTAL_BY_MORE_GAMES, TO_GAME_WALKTHROUGH };
 
+/// The names under which the portal's client knows its constants.
+std::string_view nameOf(PortalEvent event);
+std::string_view nameOf(PortalLink link);
+
 /// The portal's client, `QuorvexApi`.
 class PortalClient {
 public:

@@ -37,8 +37,8 @@ private:
     std::shared_ptr<Sound> _sound;
     std::unique_ptr<platform::Voice> _voice;
     int _loops;
-    double _volume;
-    double _pan;
+    double _volume = 1;
+    double _pan = 0;
     std::optional<double> _beganAt;
     bool _playing = true;
 };

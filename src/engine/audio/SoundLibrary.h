@@ -10,9 +10,8 @@
 
 namespace engine {
 
-/// Named Ogg Vorbis sounds in one file, which holds data and nothing else. Numbers are 32 bits, lowest byte first:
-///
-///     "ZSND"  count  { name length, name, sound length, sound } ...
+/// Named Ogg Vorbis sounds in one file, which holds data and nothing else: the line "library 1", then for each sound
+/// the line "sound <name> <byte count>" and that many bytes.
 class SoundLibrary {
 public:
     struct Entry {

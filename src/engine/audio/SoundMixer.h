@@ -42,6 +42,7 @@ private:
 
     std::shared_ptr<SoundChannel> start(const std::shared_ptr<Sound>& sound, int loops, double volume, double pan);
     void decodeSlice();
+    void dropEndedChannels();
 
     platform::Host& _host;
     std::map<std::string, std::shared_ptr<Sound>, std::less<>> _sounds;

@@ -4,6 +4,7 @@
 #include "platform/Host.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/headless/Editions.h"
 #include "platform/headless/StandIns.h"
 
 #include <memory>
@@ -14,14 +15,6 @@
 namespace platform {
 
 class Storage;
-
-enum class Edition { Desktop, Web, Partner, Ios, Android };
-
-/// From "desktop", "web", "partner", "ios" or "android".
-std::optional<Edition> editionNamed(std::string_view name);
-
-/// Every setting filled with an invented value; the addresses are under the reserved name "example".
-Settings madeUpSettings();
 
 struct HeadlessOptions {
     /// Decides the capabilities and which stand-ins are present.
@@ -87,9 +80,9 @@ public:
     // Faults
 
     /// Serves a package path or a web address (whatever its query) from memory; nothing makes it fail.
-    void setFile(std::string address, std::optional<Bytes> content);
+    void setFile(const std::string& address, std::optional<Bytes> content);
     /// Requests for this address get no answer until it is released, as from a very slow server.
-    void holdFile(std::string address);
+    void holdFile(const std::string& address);
     void releaseFile(const std::string& address);
     void refuseContext();
     void refuseTextures(std::function<bool(Size)> refused);

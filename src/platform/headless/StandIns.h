@@ -64,6 +64,7 @@ public:
 
     /// Calls into the game as the page would; false when the game has not registered the name.
     bool invoke(const std::string& name);
+    void dropCallbacks() { _callbacks.clear(); }
 
     std::string url;
     std::string allowedDomain;
@@ -86,6 +87,7 @@ public:
     void unlockMedal(std::string_view code, std::string_view name) override;
 
     void emit(PortalEvent event);
+    void dropListeners() { _listeners.clear(); }
     std::size_t listenerCount() const { return _listeners.size(); }
 
 private:
@@ -229,6 +231,9 @@ struct StandIns {
     explicit StandIns(Outside::Post post) : outside(std::move(post)) {}
     StandIns(const StandIns&) = delete;
     StandIns& operator=(const StandIns&) = delete;
+
+    /// Forgets an application that has ended.
+    void dropListeners();
 
     Outside outside;
     PageStandIn page{outside};

@@ -1,1 +1,0 @@
-// Keeps the platform library buildable until its first source is in.
