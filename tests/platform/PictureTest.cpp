@@ -1,0 +1,49 @@
+#include "platform/common/PictureHeader.h"
+#include "platform/native/PictureFiles.h"
+
+#include <gmock/gmock.h>
+#include <stb/stb_image_write.h>
+
+namespace platform {
+namespace {
+
+Bytes pixelsOf(const Picture& picture) {
+    return {picture.pixels().begin(), picture.pixels().end()};
+}
+
+TEST(Pictures, PngKeepsPremultipliedPixelsWhetherDecodedNowOrLater) {
+    const Bytes pixels = {255, 0, 10, 255, 128, 64, 0, 128, 0, 0, 0, 0};
+    const Bytes png = encodePng(Picture({3, 1}, pixels));
+    for (const auto& picture : {decodePicture(png), decodePictureLazily(png)}) {
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->size(), (Size{3, 1}));
+        EXPECT_EQ(pixelsOf(*picture), pixels);
+    }
+}
+
+TEST(Pictures, JpegAndGifAreDecoded) {
+    Bytes jpeg;
+    const auto append = [](void* file, void* data, int size) {
+        std::copy_n(static_cast<std::uint8_t*>(data), size, std::back_inserter(*static_cast<Bytes*>(file)));
+    };
+    stbi_write_jpg_to_func(append, &jpeg, 5, 2, 3, Bytes(30, 200).data(), 100);
+    EXPECT_EQ(measurePicture(jpeg), (Size{5, 2}));
+    EXPECT_NEAR(decodePictureLazily(jpeg).value().pixels()[0], 200, 1);
+
+    const Bytes redDot = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 255, 0,    0, 0, 0,
+                          0,   ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 68,  0x01, 0, ';'};
+    EXPECT_THAT(pixelsOf(decodePictureLazily(redDot).value()), testing::ElementsAre(255, 0, 0, 255));
+}
+
+TEST(Pictures, AnythingElseIsRefused) {
+    const Bytes png = encodePng(Picture({8, 8}, Bytes(256, 255)));
+    const Bytes cutShort(png.begin(), png.begin() + 45);
+    const Bytes tooWide = encodePng(Picture({5000, 1}, Bytes(20'000, 255)));
+    for (const Bytes& bytes : {Bytes(), cutShort, tooWide, toBytes("P6 1 1 255 abc"), toBytes("\xff\xd8\xff")}) {
+        EXPECT_FALSE(decodePicture(bytes)) << bytes.size();
+        EXPECT_FALSE(decodePictureLazily(bytes)) << bytes.size();
+    }
+}
+
+} // namespace
+} // namespace platform
