@@ -9,6 +9,8 @@ option(ZARNHOLT_UNITY "Compile each folder's sources as one unit" ON)
 # Notification bodies are written with designated initialisers that leave out what keeps its default.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers -ffp-contract=off)
+# In a unity build every source is an included file, which GCC mistakes for a header.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 
 # Gives `target` the given sources, compiled one unit per folder.
 function(zarnholt_sources target)

@@ -70,9 +70,9 @@ TEST(Random, ASeedFixesAnEvenSpreadOfNumbers) {
     Random random(1);
     EXPECT_EQ(random.next(), 0.5665615751722809);
     int tenths[10] = {};
-    for (int draw = 0; draw < 10'000; ++draw)
+    for (int draw = 0; draw < 100'000; ++draw)
         ++tenths[static_cast<int>(random.next() * 10)];
-    EXPECT_THAT(tenths, testing::Each(testing::AllOf(testing::Gt(900), testing::Lt(1100))));
+    EXPECT_THAT(tenths, testing::Each(testing::AllOf(testing::Gt(9500), testing::Lt(10'500))));
 }
 
 } // namespace

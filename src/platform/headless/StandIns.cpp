@@ -66,7 +66,7 @@ bool PageStandIn::invoke(const std::string& name) {
 
 void PortalStandIn::ini(std::string_view gameId) {
     record(_outside, "ini", gameId);
-    answer(PortalEvent::API_INITIALISED);
+    _outside.answer([this] { emit(PortalEvent::API_INITIALISED); });
 }
 
 PortalClient::ListenerId PortalStandIn::addEventListener(PortalEvent event, std::function<void()> listener) {
