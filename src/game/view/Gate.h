@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Timer.h"
+#include "engine/core/Timer.h"
 #include "engine/display/Quad.h"
 #include "game/view/ViewElement.h"
 
@@ -21,11 +21,13 @@ public:
     void release();
 
 private:
+    void fadeTo(double goal, void (Gate::*then)());
     void onDark();
     void openIfReady();
+    void onLight();
 
     std::shared_ptr<engine::Quad> _blurBack;
-    std::unique_ptr<engine::Timer> _timer;
+    engine::Timer _timer;
     GateState _gateState = GateState::NONE;
     bool _isHoldOver = false;
     bool _isReleased = false;

@@ -8,7 +8,14 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Button;
+struct ClickEvent;
+} // namespace engine
+
 namespace game {
+
+class GameEvents;
 
 /// What forms and interface components have in common: they are built from a layout when they reach the stage, find
 /// their elements by name, and answer presses of their buttons unless a change of screen is under way.
@@ -33,7 +40,7 @@ protected:
     /// False when a press must do nothing.
     virtual bool acceptsPresses() const;
     /// Plays the click, then opens the button's link or calls `onButton`.
-    virtual void onTriggered(const engine::Event& event);
+    virtual void onTriggered(const engine::Button& button);
     virtual void onButton(std::string_view /*button*/) {}
 
     /// Lets an element open a page. A browser allows that only during its own click, so there the element is tested
@@ -42,6 +49,7 @@ protected:
     /// The same for a link that only the browser offers: elsewhere the element is hidden.
     void addWebLink(std::string_view element, OpenLink open);
     void hide(std::string_view element) const;
+    void setText(std::string_view element, std::string text) const;
 
     /// An element that the layout must have.
     template <class T = engine::DisplayObject>
@@ -80,10 +88,11 @@ private:
     };
 
     void onFirstAddedToStage();
+    void onAnyTriggered(const engine::Event& event);
     void initNativeHandler();
-    void onClickNativeStageHandler(const engine::Point& click);
+    void onClickNativeStageHandler(const engine::ClickEvent& click);
     void onNativeButtonClicked(const GameEvents& event);
-    void openLinkOf(const engine::DisplayObject* button) const;
+    void openLinkOf(const engine::Trackable* button) const;
     [[noreturn]] void throwMissing(std::string_view element) const;
 
     std::vector<Link> _arrNonAirButtons;

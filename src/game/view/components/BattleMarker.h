@@ -15,8 +15,8 @@ public:
 
     void create() override;
 
-    /// The number shown; ignored before the marker is built.
-    void setText(const std::string& text);
+    /// Ignored before the marker is built.
+    void setNumber(const std::string& number);
     LevelState state() const { return _state; }
     /// Set `starsNum` first.
     void setState(LevelState state);

@@ -27,8 +27,7 @@ protected:
     void onClickBegan() override;
 
 private:
-    void addTimer(const engine::DisplayObject& icon);
-    void addLock(const engine::DisplayObject& icon);
+    void addTimer(engine::DisplayObject& icon);
 
     /// By spell; only those that the level offers.
     std::map<std::string, std::shared_ptr<TimerSectors>, std::less<>> _dicIconsTimers;

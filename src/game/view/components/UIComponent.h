@@ -9,7 +9,6 @@ namespace game {
 class UIComponent : public IComponent {
 public:
     void create() override;
-    void destroy() override;
     void tweening(bool up) override;
 
     /// From here on the component takes no presses.
@@ -20,6 +19,10 @@ protected:
     bool acceptsPresses() const override;
     virtual void sendBlockCommand();
     virtual void tweenCompleted(bool /*up*/) {}
+
+    /// Lays a padlock over the component.
+    std::shared_ptr<engine::DisplayObject> addLock(Point center);
+    static void setGreyed(engine::DisplayObject& object, bool greyed);
 
     /// Placed by a form's layout, yet ticked and blocked with the components of the proxy's list.
     bool forceAdd = false;

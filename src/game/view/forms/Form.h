@@ -12,8 +12,8 @@ public:
     void destroy() override;
 
 protected:
-    /// Asks for the menus' track unless it is the current one.
-    static void playMenuMusic();
+    /// Ends a counter that this form has bound to one of its texts.
+    void removeCounter(std::string_view counterId) const;
 };
 
 } // namespace game

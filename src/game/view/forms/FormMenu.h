@@ -2,7 +2,7 @@
 
 #include "game/view/forms/Form.h"
 
-#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -32,7 +32,7 @@ private:
     bool _isShowingSlots = false;
     int _slotsNum = 0;
     /// They fade out while the slots show.
-    std::vector<std::shared_ptr<engine::DisplayObject>> _arrButtons;
+    std::vector<std::string_view> _arrButtons;
 };
 
 } // namespace game

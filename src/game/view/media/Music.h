@@ -9,6 +9,9 @@ namespace game {
 /// Plays one looping track at a time; at a change the old track fades out while the new one fades in.
 class Music {
 public:
+    /// What the switches set, for the music and the effects alike.
+    static constexpr double SWITCHED_ON_VOLUME = 0.5;
+
     /// Makes the track the current one. Asking for the current track changes nothing.
     static void play(SoundId id);
     /// The track last asked for, whether or not it plays.

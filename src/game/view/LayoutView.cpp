@@ -1,0 +1,112 @@
+#include "game/view/LayoutView.h"
+
+#include "engine/display/Button.h"
+#include "engine/text/TextField.h"
+#include "framework/MorvaneGameFrameworkAddons.h"
+#include "game/Preloader.h"
+#include "game/controller/events/GameEvents.h"
+#include "game/controller/managers/ScreensManager.h"
+#include "game/model/FormsProxy.h"
+#include "game/view/components/ButtonSwitcher.h"
+#include "game/view/media/SoundFX.h"
+
+#include <stdexcept>
+
+namespace game {
+
+LayoutView::LayoutView() {
+    addEventListener(engine::ADDED_TO_STAGE, this, &LayoutView::onFirstAddedToStage);
+}
+
+void LayoutView::onFirstAddedToStage() {
+    removeEventListener(engine::ADDED_TO_STAGE, this, &LayoutView::onFirstAddedToStage);
+    onAddedToStage();
+}
+
+void LayoutView::create() {
+    viewElementVO = ScreensManager::getInstance().getCompletedScreenElements(NAME, arrSpecialClasses);
+    container = addNew<engine::Sprite>();
+    setTouchMode(true);
+    if (!viewElementVO) {
+        throw std::logic_error("The viewElementVO is null ! Add it to the layouts of the game atlas depositary: \"" +
+                               NAME + '"');
+    }
+    viewElementVO->id = NAME;
+    container->addChild(viewElementVO->viewObject);
+    viewElementVO->contUI->addEventListener(engine::TRIGGERED, this, &LayoutView::onAnyTriggered);
+}
+
+void LayoutView::destroy() {
+    const auto keepAlive = engine::shared(this);
+    if (viewElementVO) viewElementVO->clear();
+    viewElementVO.reset();
+    _arrNonAirButtons.clear();
+    currElementTouch.reset();
+    removeChildren(true);
+    removeFromParent(true);
+}
+
+bool LayoutView::acceptsPresses() const {
+    // The gate and the pop-ups keep new touches away, but a press that began before them still ends on its button.
+    return container->touchable && !engine::proxy<FormsProxy>().isChangingScreen;
+}
+
+void LayoutView::onAnyTriggered(const engine::Event& event) {
+    auto* button = event.targetAs<engine::Button>();
+    if (acceptsPresses()) return onTriggered(*button);
+    // A switch has flipped itself by now.
+    if (auto* switcher = dynamic_cast<ButtonSwitcher*>(button)) switcher->setIncluded(!switcher->included());
+}
+
+void LayoutView::onTriggered(const engine::Button& button) {
+    SoundFX::play(SoundIDS::SOUND_CLICK);
+    if (framework::addons().isAir()) openLinkOf(&button);
+    onButton(button.name);
+}
+
+void LayoutView::addLink(std::string_view element, OpenLink open) {
+    if (_arrNonAirButtons.empty() && !framework::addons().isAir()) initNativeHandler();
+    _arrNonAirButtons.push_back({child(element), open});
+}
+
+void LayoutView::addWebLink(std::string_view element, OpenLink open) {
+    if (framework::addons().isAir()) return hide(element);
+    addLink(element, open);
+    child(element)->useHandCursor = true;
+}
+
+void LayoutView::hide(std::string_view element) const {
+    child(element)->visible = false;
+}
+
+void LayoutView::setText(std::string_view element, std::string text) const {
+    child<engine::TextField>(element)->setText(std::move(text));
+}
+
+void LayoutView::initNativeHandler() {
+    engine::Engine::current().nativeStage().addEventListener(engine::CLICK, this, &LayoutView::onClickNativeStageHandler);
+    addEventListener(GameEvents::NATIVE_STAGE_BTN_CLICKED, this, &LayoutView::onNativeButtonClicked);
+}
+
+void LayoutView::onClickNativeStageHandler(const engine::ClickEvent& click) {
+    if (!acceptsPresses()) return;
+    for (const Link& link : _arrNonAirButtons) {
+        if (Preloader::checkNativeClickOnButton(*link.button, click.x, click.y))
+            dispatchEvent(GameEvents::NATIVE_STAGE_BTN_CLICKED, GameEvents({{PropsIDs::NATIVE_BTN, link.button}}));
+    }
+}
+
+void LayoutView::onNativeButtonClicked(const GameEvents& event) {
+    openLinkOf(event.Properties().GetObject(PropsIDs::NATIVE_BTN).get());
+}
+
+void LayoutView::openLinkOf(const engine::Trackable* button) const {
+    for (const Link& link : _arrNonAirButtons)
+        if (link.button.get() == button) link.open();
+}
+
+void LayoutView::throwMissing(std::string_view element) const {
+    throw std::logic_error("The layout \"" + NAME + "\" has no fitting element \"" + std::string(element) + '"');
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#include "game/view/components/ComponentPopUp.h"
+
+namespace game {
+
+ComponentPopUp::ComponentPopUp() {
+    NAME = "AssetComponentPopUp";
+    isMustBeSingle = true;
+    useBlackScreen = true;
+    blockGame = true;
+}
+
+void ComponentPopUp::create() {
+    UIComponent::create();
+    const auto* question = std::get_if<ConfirmParams>(&params);
+    if (question && !question->text.empty()) setText("tf", question->text);
+}
+
+void ComponentPopUp::onButton(std::string_view button) {
+    const auto* question = std::get_if<ConfirmParams>(&params);
+    if (button == "Button_Yes" && question && question->func) question->func();
+    closeComponent();
+}
+
+} // namespace game

@@ -1,0 +1,108 @@
+#include "game/view/components/ComponentPopUpResult.h"
+
+#include "engine/display/MovieClip.h"
+#include "engine/text/TextField.h"
+#include "game/Preloader.h"
+#include "game/controller/managers/SaveDataManager.h"
+#include "game/controller/managers/ScoreManager.h"
+#include "game/model/GameProxy.h"
+#include "game/model/ScoreProxy.h"
+#include "game/model/data/NotificationsConsts.h"
+#include "game/view/forms/FormVictory.h"
+#include "game/view/media/Music.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr double SECONDS_BETWEEN_STARS = 0.5;
+constexpr int LIT_STAR_FRAME = 1;
+
+int starsFor(BaseTowerState state) {
+    switch (state) {
+    case BaseTowerState::BASE_TOWER_STATE_BAD: return 1;
+    case BaseTowerState::BASE_TOWER_STATE_MIDDLE: return 2;
+    default: return Constants::MAX_STARS;
+    }
+}
+
+} // namespace
+
+ComponentPopUpResult::ComponentPopUpResult() {
+    NAME = "AssetComponentPopUpResult";
+    arrSoundsCreated = {SoundIDS::SOUND_VICTORY};
+}
+
+void ComponentPopUpResult::create() {
+    LevelPopUp::create();
+    _starsWon = starsFor(baseTowerState);
+    if (const auto* result = std::get_if<LevelResult>(&params)) showScore(*result);
+    addStoreLinks();
+    Music::play(SoundIDS::MUSIC_MENU);
+    Preloader::showMidRoll();
+}
+
+void ComponentPopUpResult::sendBlockCommand() {
+    // The tick goes on, to light the stars.
+    postNotification(BLOCK_GAME, false);
+}
+
+void ComponentPopUpResult::showScore(const LevelResult& result) {
+    auto& scores = ScoreManager::getInstance();
+    const LevelScore score = ScoreManager::getLevelScore(result);
+    const std::string level = engine::proxy<GameProxy>().currentLevelId;
+    const int best = scores.getScoreLvl(level);
+    _isScoreCorrect = best == 0 || score.total() > best;
+    if (_isScoreCorrect) {
+        scores.addScoreLvl(level, score.total());
+        scores.updateTotalScore();
+    }
+
+    setText("tfMoneyKilled", std::to_string(result.currLvlMoney) + " $");
+    setText("tfTime", std::to_string(score.time));
+    setText("tfScoreSavedTowers", std::to_string(score.towers));
+    setText("tfLifeScore", std::to_string(score.life));
+    setText("tfCurrScore", std::to_string(score.total()));
+    setText("tfTotalScore", std::to_string(scores.getTotalScore()));
+}
+
+void ComponentPopUpResult::onTick(double step) {
+    _delay -= step;
+    if (_delay > 0 || _starsLit >= _starsWon) return;
+    ++_starsLit;
+    child<engine::MovieClip>("star_" + std::to_string(_starsLit))->setCurrentFrame(LIT_STAR_FRAME);
+    _delay = SECONDS_BETWEEN_STARS;
+}
+
+void ComponentPopUpResult::onButton(std::string_view button) {
+    if (button == "Button_nextLevel") {
+        saveScore();
+        goToNextLevel();
+        Preloader::submitScore(ScoreManager::getInstance().getTotalScore());
+    } else if (button == "Button_MainMenu") {
+        saveScore();
+        engine::proxy<GameProxy>().nextLevel(_starsWon);
+        returnToMap(/*quickExit=*/false);
+    } else if (button == "Button_Restart") {
+        restartLevel();
+    } else {
+        return;
+    }
+    closeComponent();
+}
+
+void ComponentPopUpResult::saveScore() const {
+    if (!_isScoreCorrect) return;
+    SaveDataManager::getInstance().saveGameData({.score = ScoreManager::getInstance().getTotalScore(),
+                                                 .dicLvlsScore = engine::proxy<ScoreProxy>().dicScoreLvl});
+}
+
+void ComponentPopUpResult::goToNextLevel() const {
+    auto& gameProxy = engine::proxy<GameProxy>();
+    if (!gameProxy.isMaxLevelCompleted()) return postNotification(NEXT_LEVEL, {.stLen = _starsWon});
+    gameProxy.nextLevel(_starsWon);
+    postNotification(CREATE_FORM, viewClass<FormVictory>());
+}
+
+} // namespace game

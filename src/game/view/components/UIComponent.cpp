@@ -1,0 +1,89 @@
+#include "game/view/components/UIComponent.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/tween/Tweener.h"
+#include "game/controller/managers/ScreensManager.h"
+#include "game/model/UIComponentProxy.h"
+#include "game/model/data/NotificationsConsts.h"
+#include "game/utils/ColorMatrixUtils.h"
+#include "game/utils/GameUtils.h"
+
+namespace game {
+namespace {
+
+constexpr double SCALE_IN_TIME = 0.7;
+constexpr double SCALE_OUT_TIME = 0.3;
+
+} // namespace
+
+void UIComponent::onAddedToStage() {
+    create();
+    if (forceAdd) engine::proxy<UIComponentProxy>().addComponentToListFromIDEStage(engine::shared(this));
+}
+
+void UIComponent::create() {
+    LayoutView::create();
+    if (setCenter) {
+        container->pivotX = engine::roundHalfUp(container->width() / 2);
+        container->pivotY = engine::roundHalfUp(container->height() / 2);
+    }
+    if (animated) {
+        container->setScale(0);
+        tweening(true);
+    }
+    if (blockGame) sendBlockCommand();
+    if (useBlackScreen) {
+        postNotification(CREATE_BLACK_SCREEN, {});
+        GameUtils::bringToFront(*this);
+    }
+}
+
+void UIComponent::sendBlockCommand() {
+    postNotification(BLOCK_GAME, true);
+}
+
+bool UIComponent::acceptsPresses() const {
+    return !_isClosing && LayoutView::acceptsPresses();
+}
+
+void UIComponent::closeComponent() {
+    if (_isClosing) return;
+    if (useBlackScreen) postNotification(REMOVE_BLACK_SCREEN);
+    if (animated) return tweening(false);
+    _isClosing = true;
+    finishClosing();
+}
+
+void UIComponent::tweening(bool up) {
+    if (_isClosing) return;
+    _isClosing = !up;
+    const double scale = up ? 1 : 0;
+    const auto onComplete = [this, up] {
+        if (!up) finishClosing();
+        tweenCompleted(up);
+    };
+    engine::Tweener::addTween(*container, {{engine::Prop::scaleX, scale}, {engine::Prop::scaleY, scale}},
+                              {.time = up ? SCALE_IN_TIME : SCALE_OUT_TIME,
+                               .transition = up ? engine::Transition::easeOutElastic : engine::Transition::easeInBack,
+                               .onComplete = engine::guarded(this, onComplete)});
+}
+
+std::shared_ptr<engine::DisplayObject> UIComponent::addLock(Point center) {
+    auto lock = ScreensManager::getInstance().getGameElementMCByName("AssetSlotLock");
+    lock->setPosition(center - lock->size() * 0.5);
+    lock->touchable = false;
+    container->addChild(lock);
+    return lock;
+}
+
+void UIComponent::setGreyed(engine::DisplayObject& object, bool greyed) {
+    if (greyed) object.setFilter(ColorMatrixUtils::adjustSaturation(-1));
+    else object.removeFilter();
+}
+
+void UIComponent::finishClosing() {
+    if (blockGame) postNotification(UN_BLOCK_GAME, fromGamePlay);
+    postNotification(DESTROY_UI_COMPONENT, engine::shared(this));
+}
+
+} // namespace game
