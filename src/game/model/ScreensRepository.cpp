@@ -58,7 +58,7 @@ std::shared_ptr<engine::DisplayObject> makeSpecial(const ViewClass& special) {
 std::shared_ptr<engine::DisplayObject> makePicture(const VirtualDisplayObject& record,
                                                    const std::vector<ViewClass>& specialClasses) {
     const std::string name = record.name();
-    if (contains(name, "Button")) return makeButton(record);
+    if (contains(name, "Button") || LayoutNames::part(name, 0) == "button") return makeButton(record);
     for (const ViewClass& special : specialClasses)
         if (special.name() == LayoutNames::part(name, 0)) return makeSpecial(special);
     return std::make_shared<engine::MovieClip>(ScreensRepository::getFrames(record.className(), 1));

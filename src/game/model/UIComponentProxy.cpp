@@ -12,8 +12,11 @@ void UIComponentProxy::createViewObject(ViewClass componentClass, const std::opt
 }
 
 void UIComponentProxy::destroyViewObject(ViewClass vclass) {
-    postNotification(REMOVE_UI_COMPONENT_FROM_STAGE,
-                     std::static_pointer_cast<IComponent>(destroyRegistered(vclass.name())));
+    std::shared_ptr<IComponent> component;
+    if (const auto entry = regVO.dicRegistered.find(vclass.name()); entry != regVO.dicRegistered.end())
+        component = std::static_pointer_cast<IComponent>(entry->second);
+    GameViewObjectsProxy::destroyViewObject(vclass);
+    postNotification(REMOVE_UI_COMPONENT_FROM_STAGE, component);
 }
 
 void UIComponentProxy::addComponentToStage(const std::shared_ptr<IComponent>& component) {

@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 constexpr double DIMMED_ALPHA = 0.7;
-constexpr engine::Point PAUSE_CAPTION_BOX{150, 100};
+constexpr Point PAUSE_CAPTION_BOX{150, 100};
 constexpr double PAUSE_CAPTION_SIZE = 36;
 
 } // namespace
@@ -18,12 +18,12 @@ void BlackScreen::create() {
     const Point screen = Global::appResolution;
     if (params.pt) {
         container
-            ->addNew<engine::TextField>(PAUSE_CAPTION_BOX.x, PAUSE_CAPTION_BOX.y, "PAUSE", Constants::GAME_FONT,
+            ->addNew<TextField>(PAUSE_CAPTION_BOX.x, PAUSE_CAPTION_BOX.y, "PAUSE", Constants::GAME_FONT,
                                         PAUSE_CAPTION_SIZE, 0xFFFFFF)
             ->setPosition({(screen.x - PAUSE_CAPTION_BOX.x) / 2, screen.y / 2 - PAUSE_CAPTION_BOX.y});
     }
     const double wanted = params.alpha.value_or(0);
-    container->addNew<engine::Quad>(screen.x, screen.y, 0x000000)->alpha = wanted > 0 ? wanted : DIMMED_ALPHA;
+    container->addNew<Quad>(screen.x, screen.y, 0x000000)->alpha = wanted > 0 ? wanted : DIMMED_ALPHA;
 }
 
 } // namespace game

@@ -13,19 +13,14 @@ constexpr double GATE_HOLD_TIME = 0.4;
 
 void Gate::create() {
     ViewElement::create();
-    _blurBack = container->addNew<engine::Quad>(Global::appResolution.x, Global::appResolution.y, 0x000000);
+    _blurBack = container->addNew<Quad>(Global::appResolution.x, Global::appResolution.y, 0x000000);
     _blurBack->alpha = 0;
     fadeTo(1, &Gate::onDark);
 }
 
-void Gate::destroy() {
-    _timer.stop();
-    ViewElement::destroy();
-}
-
 void Gate::fadeTo(double goal, void (Gate::*then)()) {
-    engine::Tweener::addTween(
-        *_blurBack, {{engine::Prop::alpha, goal}},
+    Tweener::addTween(
+        *_blurBack, {{Prop::alpha, goal}},
         {.time = GATE_FADE_TIME, .onComplete = engine::guarded(this, [this, then] { (this->*then)(); })});
 }
 

@@ -13,7 +13,6 @@ namespace game {
 class Gate : public ViewElement {
 public:
     void create() override;
-    void destroy() override;
 
     /// NONE while it fades in, dark from then until it has faded out, light at the end.
     GateState gateState() const { return _gateState; }
@@ -21,12 +20,13 @@ public:
     void release();
 
 private:
+    void onDestroy() override { _timer.stop(); }
     void fadeTo(double goal, void (Gate::*then)());
     void onDark();
     void openIfReady();
     void onLight();
 
-    std::shared_ptr<engine::Quad> _blurBack;
+    std::shared_ptr<Quad> _blurBack;
     engine::Timer _timer;
     GateState _gateState = GateState::NONE;
     bool _isHoldOver = false;

@@ -1,5 +1,6 @@
 #include "game/view/LayoutView.h"
 
+#include "engine/Window.h"
 #include "engine/display/Button.h"
 #include "engine/text/TextField.h"
 #include "framework/MorvaneGameFrameworkAddons.h"
@@ -25,7 +26,7 @@ void LayoutView::onFirstAddedToStage() {
 
 void LayoutView::create() {
     viewElementVO = ScreensManager::getInstance().getCompletedScreenElements(NAME, arrSpecialClasses);
-    container = addNew<engine::Sprite>();
+    container = addNew<Sprite>();
     setTouchMode(true);
     if (!viewElementVO) {
         throw std::logic_error("The viewElementVO is null ! Add it to the layouts of the game atlas depositary: \"" +
@@ -37,7 +38,7 @@ void LayoutView::create() {
 }
 
 void LayoutView::destroy() {
-    const auto keepAlive = engine::shared(this);
+    const auto keepAlive = shared(this);
     if (viewElementVO) viewElementVO->clear();
     viewElementVO.reset();
     _arrNonAirButtons.clear();
@@ -48,17 +49,17 @@ void LayoutView::destroy() {
 
 bool LayoutView::acceptsPresses() const {
     // The gate and the pop-ups keep new touches away, but a press that began before them still ends on its button.
-    return container->touchable && !engine::proxy<FormsProxy>().isChangingScreen;
+    return container->touchable && !proxy<FormsProxy>().isChangingScreen;
 }
 
 void LayoutView::onAnyTriggered(const engine::Event& event) {
-    auto* button = event.targetAs<engine::Button>();
+    auto* button = event.targetAs<Button>();
     if (acceptsPresses()) return onTriggered(*button);
     // A switch has flipped itself by now.
     if (auto* switcher = dynamic_cast<ButtonSwitcher*>(button)) switcher->setIncluded(!switcher->included());
 }
 
-void LayoutView::onTriggered(const engine::Button& button) {
+void LayoutView::onTriggered(const Button& button) {
     SoundFX::play(SoundIDS::SOUND_CLICK);
     if (framework::addons().isAir()) openLinkOf(&button);
     onButton(button.name);
@@ -80,27 +81,27 @@ void LayoutView::hide(std::string_view element) const {
 }
 
 void LayoutView::setText(std::string_view element, std::string text) const {
-    child<engine::TextField>(element)->setText(std::move(text));
+    child<TextField>(element)->setText(std::move(text));
 }
 
 void LayoutView::initNativeHandler() {
-    engine::Engine::current().nativeStage().addEventListener(engine::CLICK, this, &LayoutView::onClickNativeStageHandler);
+    engine::Window::getInstance().addEventListener(engine::CLICK, this, &LayoutView::onClickNativeStageHandler);
     addEventListener(GameEvents::NATIVE_STAGE_BTN_CLICKED, this, &LayoutView::onNativeButtonClicked);
 }
 
 void LayoutView::onClickNativeStageHandler(const engine::ClickEvent& click) {
     if (!acceptsPresses()) return;
     for (const Link& link : _arrNonAirButtons) {
-        if (Preloader::checkNativeClickOnButton(*link.button, click.x, click.y))
+        if (Preloader::checkNativeClickOnButton(*link.button, click.position.x, click.position.y))
             dispatchEvent(GameEvents::NATIVE_STAGE_BTN_CLICKED, GameEvents({{PropsIDs::NATIVE_BTN, link.button}}));
     }
 }
 
 void LayoutView::onNativeButtonClicked(const GameEvents& event) {
-    openLinkOf(event.Properties().GetObject(PropsIDs::NATIVE_BTN).get());
+    openLinkOf(event.Properties().GetObject(PropsIDs::NATIVE_BTN).as<DisplayObject>().get());
 }
 
-void LayoutView::openLinkOf(const engine::Trackable* button) const {
+void LayoutView::openLinkOf(const DisplayObject* button) const {
     for (const Link& link : _arrNonAirButtons)
         if (link.button.get() == button) link.open();
 }

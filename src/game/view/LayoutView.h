@@ -40,7 +40,7 @@ protected:
     /// False when a press must do nothing.
     virtual bool acceptsPresses() const;
     /// Plays the click, then opens the button's link or calls `onButton`.
-    virtual void onTriggered(const engine::Button& button);
+    virtual void onTriggered(const Button& button);
     virtual void onButton(std::string_view /*button*/) {}
 
     /// Lets an element open a page. A browser allows that only during its own click, so there the element is tested
@@ -52,7 +52,7 @@ protected:
     void setText(std::string_view element, std::string text) const;
 
     /// An element that the layout must have.
-    template <class T = engine::DisplayObject>
+    template <class T = DisplayObject>
     std::shared_ptr<T> child(std::string_view element) const {
         auto found = findChild<T>(element);
         if (!found) throwMissing(element);
@@ -83,7 +83,7 @@ protected:
 
 private:
     struct Link {
-        std::shared_ptr<engine::DisplayObject> button;
+        std::shared_ptr<DisplayObject> button;
         OpenLink open;
     };
 
@@ -92,7 +92,7 @@ private:
     void initNativeHandler();
     void onClickNativeStageHandler(const engine::ClickEvent& click);
     void onNativeButtonClicked(const GameEvents& event);
-    void openLinkOf(const engine::Trackable* button) const;
+    void openLinkOf(const DisplayObject* button) const;
     [[noreturn]] void throwMissing(std::string_view element) const;
 
     std::vector<Link> _arrNonAirButtons;

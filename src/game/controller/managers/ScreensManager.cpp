@@ -14,8 +14,8 @@ std::string assetPrefix(std::string_view name) {
     return (LayoutNames::contains(name, "Asset") ? "" : "Asset") + std::string(name);
 }
 
-engine::Sprite& layerFor(const engine::DisplayObject& element, const ViewElementVO& layout) {
-    if (dynamic_cast<const engine::TextField*>(&element) || dynamic_cast<const engine::Button*>(&element))
+Sprite& layerFor(const DisplayObject& element, const ViewElementVO& layout) {
+    if (dynamic_cast<const TextField*>(&element) || dynamic_cast<const Button*>(&element))
         return *layout.contUI;
     const bool isBackground =
         LayoutNames::contains(element.name, "backGround") || LayoutNames::contains(element.name, "smallBg");
@@ -38,12 +38,12 @@ ScreensManager::getCompletedScreenElements(std::string_view layoutName,
     return layout;
 }
 
-std::shared_ptr<engine::Image> ScreensManager::getGameElementImageByName(std::string_view name) const {
-    return std::make_shared<engine::Image>(ScreensRepository::getFrames(assetPrefix(name), 1).front());
+std::shared_ptr<Image> ScreensManager::getGameElementImageByName(std::string_view name) const {
+    return std::make_shared<Image>(ScreensRepository::getFrames(assetPrefix(name), 1).front());
 }
 
-std::shared_ptr<engine::MovieClip> ScreensManager::getGameElementMCByName(std::string_view name) const {
-    return std::make_shared<engine::MovieClip>(ScreensRepository::getFrames(assetPrefix(name), 1));
+std::shared_ptr<MovieClip> ScreensManager::getGameElementMCByName(std::string_view name) const {
+    return std::make_shared<MovieClip>(ScreensRepository::getFrames(assetPrefix(name), 1));
 }
 
 std::vector<engine::TexturePtr> ScreensManager::getGameElementFrames(std::string_view name) const {

@@ -21,9 +21,9 @@ public:
                                                               const std::vector<ViewClass>& specialClasses = {}) const;
 
     /// The first picture of the name. Throws when there is none.
-    std::shared_ptr<engine::Image> getGameElementImageByName(std::string_view name) const;
+    std::shared_ptr<Image> getGameElementImageByName(std::string_view name) const;
     /// All pictures of the name, as a clip that stands on its first frame. Throws when there is none.
-    std::shared_ptr<engine::MovieClip> getGameElementMCByName(std::string_view name) const;
+    std::shared_ptr<MovieClip> getGameElementMCByName(std::string_view name) const;
     std::vector<std::shared_ptr<engine::Texture>> getGameElementFrames(std::string_view name) const;
 };
 

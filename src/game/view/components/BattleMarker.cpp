@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-constexpr engine::Rect MARKER_NUMBER_BOX{10, 27, 50, 50};
+constexpr Rect MARKER_NUMBER_BOX{10, 27, 50, 50};
 constexpr double MARKER_NUMBER_SIZE = 12;
 constexpr double MARKER_STARS_X = 3;
 
@@ -33,7 +33,7 @@ void BattleMarker::create() {
     hide("starsMc");
     child("starsMc")->x = MARKER_STARS_X;
 
-    _tf = container->addNew<engine::TextField>(MARKER_NUMBER_BOX.width, MARKER_NUMBER_BOX.height, "",
+    _tf = container->addNew<TextField>(MARKER_NUMBER_BOX.width, MARKER_NUMBER_BOX.height, "",
                                                Constants::GAME_FONT, MARKER_NUMBER_SIZE, 0xFFFFFF, /*bold=*/true);
     _tf->setPosition({MARKER_NUMBER_BOX.x, MARKER_NUMBER_BOX.y});
     _tf->setAutoScale(true);
@@ -47,8 +47,8 @@ void BattleMarker::setNumber(const std::string& number) {
 
 void BattleMarker::setState(LevelState state) {
     _state = state;
-    child<engine::MovieClip>("towerMc")->setCurrentFrame(markerFrame(state));
-    const auto stars = child<engine::MovieClip>("starsMc");
+    child<MovieClip>("towerMc")->setCurrentFrame(markerFrame(state));
+    const auto stars = child<MovieClip>("starsMc");
     stars->visible = state == LevelState::LEVEL_STATE_FINISHED;
     stars->setCurrentFrame(std::max(starsNum - 1, 0));
 }

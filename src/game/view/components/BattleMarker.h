@@ -25,7 +25,7 @@ public:
 
 private:
     LevelState _state = LevelState::LEVEL_STATE_FUTURE;
-    std::shared_ptr<engine::TextField> _tf;
+    std::shared_ptr<TextField> _tf;
 };
 
 } // namespace game

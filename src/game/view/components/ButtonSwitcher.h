@@ -5,7 +5,7 @@
 namespace game {
 
 /// A button with two states. It flips before its TRIGGERED bubbles up, so a screen reads the new state.
-class ButtonSwitcher : public engine::Button {
+class ButtonSwitcher : public Button {
 public:
     ButtonSwitcher(engine::TexturePtr off, engine::TexturePtr on);
 

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 int pageOfSwitch(std::string_view switchName) {
-    return engine::toInt(engine::parseNumber(LayoutNames::part(switchName, 1)).value_or(0));
+    return toInt(engine::parseNumber(LayoutNames::part(switchName, 1)).value_or(0));
 }
 
 } // namespace
@@ -27,7 +27,7 @@ void ComponentHelp::create() {
     UIComponent::create();
     // One picture serves both arrows.
     child("Button_page_left")->scaleX = -1;
-    setCurrPage(engine::proxy<GameProxy>().currHelpPage());
+    setCurrPage(proxy<GameProxy>().currHelpPage());
 }
 
 void ComponentHelp::setCurrPage(int page) {
@@ -35,7 +35,7 @@ void ComponentHelp::setCurrPage(int page) {
     if (page < 1 || page > static_cast<int>(switches.size())) return;
     _currPage = page;
     for (const auto& pageSwitch : switches) pageSwitch->setIncluded(pageOfSwitch(pageSwitch->name) == page);
-    const auto pictures = child<engine::MovieClip>("helpPictures");
+    const auto pictures = child<MovieClip>("helpPictures");
     if (page <= pictures->numFrames()) pictures->setCurrentFrame(page - 1);
 }
 

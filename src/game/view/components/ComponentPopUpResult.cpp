@@ -51,7 +51,7 @@ void ComponentPopUpResult::sendBlockCommand() {
 void ComponentPopUpResult::showScore(const LevelResult& result) {
     auto& scores = ScoreManager::getInstance();
     const LevelScore score = ScoreManager::getLevelScore(result);
-    const std::string level = engine::proxy<GameProxy>().currentLevelId;
+    const std::string level = proxy<GameProxy>().currentLevelId;
     const int best = scores.getScoreLvl(level);
     _isScoreCorrect = best == 0 || score.total() > best;
     if (_isScoreCorrect) {
@@ -71,7 +71,7 @@ void ComponentPopUpResult::onTick(double step) {
     _delay -= step;
     if (_delay > 0 || _starsLit >= _starsWon) return;
     ++_starsLit;
-    child<engine::MovieClip>("star_" + std::to_string(_starsLit))->setCurrentFrame(LIT_STAR_FRAME);
+    child<MovieClip>("star_" + std::to_string(_starsLit))->setCurrentFrame(LIT_STAR_FRAME);
     _delay = SECONDS_BETWEEN_STARS;
 }
 
@@ -82,7 +82,7 @@ void ComponentPopUpResult::onButton(std::string_view button) {
         Preloader::submitScore(ScoreManager::getInstance().getTotalScore());
     } else if (button == "Button_MainMenu") {
         saveScore();
-        engine::proxy<GameProxy>().nextLevel(_starsWon);
+        proxy<GameProxy>().nextLevel(_starsWon);
         returnToMap(/*quickExit=*/false);
     } else if (button == "Button_Restart") {
         restartLevel();
@@ -95,11 +95,11 @@ void ComponentPopUpResult::onButton(std::string_view button) {
 void ComponentPopUpResult::saveScore() const {
     if (!_isScoreCorrect) return;
     SaveDataManager::getInstance().saveGameData({.score = ScoreManager::getInstance().getTotalScore(),
-                                                 .dicLvlsScore = engine::proxy<ScoreProxy>().dicScoreLvl});
+                                                 .dicLvlsScore = proxy<ScoreProxy>().dicScoreLvl});
 }
 
 void ComponentPopUpResult::goToNextLevel() const {
-    auto& gameProxy = engine::proxy<GameProxy>();
+    auto& gameProxy = proxy<GameProxy>();
     if (!gameProxy.isMaxLevelCompleted()) return postNotification(NEXT_LEVEL, {.stLen = _starsWon});
     gameProxy.nextLevel(_starsWon);
     postNotification(CREATE_FORM, viewClass<FormVictory>());

@@ -23,7 +23,7 @@ void LevelPopUp::addStoreLinks() {
 }
 
 void LevelPopUp::abandonLevel() {
-    engine::proxy<GameProxy>().resetGameData();
+    proxy<GameProxy>().resetGameData();
     returnToMap(/*quickExit=*/true);
 }
 

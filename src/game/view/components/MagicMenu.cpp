@@ -4,7 +4,7 @@
 #include "game/Imports.h"
 #include "game/model/GameProxy.h"
 #include "game/model/data/NotificationsConsts.h"
-#include "game/model/repositories/MagicsRepository.h"
+#include "game/model/Repositories.h"
 #include "game/utils/LayoutNames.h"
 #include "game/view/components/TimerSectors.h"
 
@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 /// From the middle of an icon's picture, which has a shadow, to the middle of its face.
-constexpr engine::Point DIAL_OFFSET{-1, -4};
+constexpr Point DIAL_OFFSET{-1, -4};
 
 } // namespace
 
@@ -25,16 +25,16 @@ MagicMenu::MagicMenu() {
 
 void MagicMenu::create() {
     UIComponent::create();
-    for (const auto& icon : childrenOf<engine::MovieClip>()) {
+    for (const auto& icon : childrenOf<MovieClip>()) {
         if (!LayoutNames::contains(icon->name, "Magic")) continue;
-        if (engine::proxy<GameProxy>().isMagicAvailable(icon->name))
+        if (proxy<GameProxy>().isMagicAvailable(icon->name))
             addTimer(*icon);
         else
-            addLock(icon->bounds().center() + DIAL_OFFSET);
+            addLock(icon->position());
     }
 }
 
-void MagicMenu::addTimer(engine::DisplayObject& icon) {
+void MagicMenu::addTimer(DisplayObject& icon) {
     icon.useHandCursor = true;
     const auto timer = container->addNew<TimerSectors>();
     timer->setPosition(icon.bounds().center() + DIAL_OFFSET);

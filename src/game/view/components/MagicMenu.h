@@ -27,7 +27,7 @@ protected:
     void onClickBegan() override;
 
 private:
-    void addTimer(engine::DisplayObject& icon);
+    void addTimer(DisplayObject& icon);
 
     /// By spell; only those that the level offers.
     std::map<std::string, std::shared_ptr<TimerSectors>, std::less<>> _dicIconsTimers;

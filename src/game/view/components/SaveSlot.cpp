@@ -18,17 +18,13 @@ SaveSlot::SaveSlot() {
 
 void SaveSlot::create() {
     UIComponent::create();
-    for (const auto& text : childrenOf<engine::TextField>()) text->touchable = false;
+    for (const auto& text : childrenOf<TextField>()) text->touchable = false;
     showSave();
-}
-
-std::string SaveSlot::storeName() const {
-    return std::string(Global::gameName) + id;
 }
 
 void SaveSlot::showSave() {
     // Only a pick chooses the slot in play, so this must not make the store the current one.
-    const auto save = SaveDataManager::getInstance().peekGameSavedData(storeName());
+    const auto save = SaveDataManager::getInstance().peekGameSavedData(SaveDataManager::storeName(id));
     const bool isInUse = save && save->maxLevel.value_or(0) != 0;
     for (const char* element : {"Button_Close", "tfProgress", "tfGold", "tfScore", "tfDate"})
         child(element)->visible = isInUse;
@@ -46,9 +42,9 @@ void SaveSlot::showSave() {
 void SaveSlot::onClickBegan() {
     if (currElementTouch->name != "smallBgSaveSlot" || !acceptsPresses()) return;
     postNotification(REMOVE_SAVE_SLOTS, false);
-    engine::proxy<GameProxy>().resetGameData();
+    proxy<GameProxy>().resetGameData();
     auto& saves = SaveDataManager::getInstance();
-    saves.currentGameSaveId = storeName();
+    saves.currentGameSaveId = SaveDataManager::storeName(id);
     postNotification(PREINITIALIZATION, {.id = id, .isLoaded = saves.isSaveDataExists(), .gold = _currentGold});
     SoundFX::play(SoundIDS::SOUND_CLICK);
 }
@@ -64,7 +60,7 @@ void SaveSlot::onButton(std::string_view button) {
 }
 
 void SaveSlot::deleteSave() {
-    engine::proxy<GameProxy>().resetGameData();
+    proxy<GameProxy>().resetGameData();
     SaveDataManager::getInstance().clearSavedData(id);
     showSave();
 }

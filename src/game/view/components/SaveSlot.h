@@ -2,8 +2,6 @@
 
 #include "game/view/components/UIComponent.h"
 
-#include <string>
-
 namespace game {
 
 /// One of the main menu's three saves, named by its `id`. A touch starts the game on it; its cross deletes it.
@@ -18,7 +16,6 @@ protected:
     void onButton(std::string_view button) override;
 
 private:
-    std::string storeName() const;
     void showSave();
     void deleteSave();
 

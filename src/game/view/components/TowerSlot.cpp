@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-constexpr engine::Point SLOT_PICTURE_CENTER{50, 98};
+constexpr Point SLOT_PICTURE_CENTER{50, 98};
+constexpr Point SLOT_LOCK_POSITION{4, 54};
 constexpr double SLOT_PICTURE_SCALE = 0.7;
 
 } // namespace
@@ -20,8 +21,8 @@ TowerSlot::TowerSlot() {
 
 void TowerSlot::create() {
     UIComponent::create();
-    _tf = child<engine::TextField>("tf");
-    _lock = addLock(SLOT_PICTURE_CENTER);
+    _tf = child<TextField>("tf");
+    _lock = addLock(SLOT_LOCK_POSITION);
     _lock->visible = false;
 }
 

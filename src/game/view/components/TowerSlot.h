@@ -19,7 +19,7 @@ public:
     /// Shows the tower's picture.
     void setTowerId(std::string towerId);
     /// The count.
-    engine::TextField& tf() const { return *_tf; }
+    TextField& tf() const { return *_tf; }
 
     /// The level does not offer this kind.
     bool isLocked() const { return _isLocked; }
@@ -30,9 +30,9 @@ public:
 
 private:
     std::string _towerId;
-    std::shared_ptr<engine::TextField> _tf;
-    std::shared_ptr<engine::DisplayObject> _picture;
-    std::shared_ptr<engine::DisplayObject> _lock;
+    std::shared_ptr<TextField> _tf;
+    std::shared_ptr<DisplayObject> _picture;
+    std::shared_ptr<DisplayObject> _lock;
     bool _isLocked = false;
     bool _disbaled = false;
 };

@@ -18,7 +18,7 @@ constexpr double SCALE_OUT_TIME = 0.3;
 
 void UIComponent::onAddedToStage() {
     create();
-    if (forceAdd) engine::proxy<UIComponentProxy>().addComponentToListFromIDEStage(engine::shared(this));
+    if (forceAdd) proxy<UIComponentProxy>().addComponentToListFromIDEStage(shared(this));
 }
 
 void UIComponent::create() {
@@ -62,28 +62,28 @@ void UIComponent::tweening(bool up) {
         if (!up) finishClosing();
         tweenCompleted(up);
     };
-    engine::Tweener::addTween(*container, {{engine::Prop::scaleX, scale}, {engine::Prop::scaleY, scale}},
+    Tweener::addTween(*container, {{Prop::scaleX, scale}, {Prop::scaleY, scale}},
                               {.time = up ? SCALE_IN_TIME : SCALE_OUT_TIME,
-                               .transition = up ? engine::Transition::easeOutElastic : engine::Transition::easeInBack,
+                               .transition = up ? Transition::easeOutElastic : Transition::easeInBack,
                                .onComplete = engine::guarded(this, onComplete)});
 }
 
-std::shared_ptr<engine::DisplayObject> UIComponent::addLock(Point center) {
+std::shared_ptr<DisplayObject> UIComponent::addLock(Point at) {
     auto lock = ScreensManager::getInstance().getGameElementMCByName("AssetSlotLock");
-    lock->setPosition(center - lock->size() * 0.5);
+    lock->setPosition(at);
     lock->touchable = false;
     container->addChild(lock);
     return lock;
 }
 
-void UIComponent::setGreyed(engine::DisplayObject& object, bool greyed) {
+void UIComponent::setGreyed(DisplayObject& object, bool greyed) {
     if (greyed) object.setFilter(ColorMatrixUtils::adjustSaturation(-1));
     else object.removeFilter();
 }
 
 void UIComponent::finishClosing() {
     if (blockGame) postNotification(UN_BLOCK_GAME, fromGamePlay);
-    postNotification(DESTROY_UI_COMPONENT, engine::shared(this));
+    postNotification(DESTROY_UI_COMPONENT, shared(this));
 }
 
 } // namespace game

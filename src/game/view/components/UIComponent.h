@@ -21,8 +21,8 @@ protected:
     virtual void tweenCompleted(bool /*up*/) {}
 
     /// Lays a padlock over the component.
-    std::shared_ptr<engine::DisplayObject> addLock(Point center);
-    static void setGreyed(engine::DisplayObject& object, bool greyed);
+    std::shared_ptr<DisplayObject> addLock(Point at);
+    static void setGreyed(DisplayObject& object, bool greyed);
 
     /// Placed by a form's layout, yet ticked and blocked with the components of the proxy's list.
     bool forceAdd = false;

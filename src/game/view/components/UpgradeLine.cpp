@@ -17,13 +17,13 @@ void UpgradeLine::create() {
     _upgradeType = Constants::fromText<UpgradeKey>(LayoutNames::part(name, 1));
     _towerId = LayoutNames::part(name, 2);
     // Grey is enough to show that it is off.
-    child<engine::Button>("Button_Upgrade")->alphaWhenDisabled = 1;
+    child<Button>("Button_Upgrade")->alphaWhenDisabled = 1;
     setUpgradeNum(0);
 }
 
 void UpgradeLine::setUpgradeNum(int upgradeNum) {
     int box = 0;
-    for (const auto& element : childrenOf<engine::DisplayObject>())
+    for (const auto& element : childrenOf<DisplayObject>())
         if (LayoutNames::contains(element->name, "upBox")) element->visible = box++ < upgradeNum;
 }
 
@@ -33,12 +33,12 @@ void UpgradeLine::setPrice(std::optional<int> price) {
 }
 
 void UpgradeLine::setEnable(bool enable) {
-    const auto button = child<engine::Button>("Button_Upgrade");
+    const auto button = child<Button>("Button_Upgrade");
     button->setEnabled(enable);
     setGreyed(*button, !enable);
 }
 
-void UpgradeLine::onTriggered(const engine::Button& /*button*/) {
+void UpgradeLine::onTriggered(const Button& /*button*/) {
     dispatchEvent(GameEvents::UPGRADE_SLICKED,
                   GameEvents({{PropsIDs::UPGRADE_TOWER_ID, _towerId},
                               {PropsIDs::UPGRADE_TYPE, std::string(Constants::toText(_upgradeType))}}));

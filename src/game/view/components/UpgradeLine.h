@@ -26,7 +26,7 @@ public:
     void setEnable(bool enable);
 
 protected:
-    void onTriggered(const engine::Button& button) override;
+    void onTriggered(const Button& button) override;
 
 private:
     std::string _towerId;

@@ -1,6 +1,6 @@
 #include "game/view/forms/Form.h"
 
-#include "game/model/ScoreTFsProxy.h"
+#include "game/model/PanelProxies.h"
 #include "game/model/data/NotificationsConsts.h"
 #include "game/utils/GameUtils.h"
 #include "game/view/components/IComponent.h"
@@ -23,7 +23,7 @@ void Form::destroy() {
 
 void Form::removeCounter(std::string_view counterId) const {
     if (!isOnStage) return;
-    auto& counters = engine::proxy<ScoreTFsProxy>();
+    auto& counters = proxy<ScoreTFsProxy>();
     if (const auto counter = counters.getScoreProgress(counterId)) counters.removeScoreTFFromField(*counter);
 }
 

@@ -6,10 +6,10 @@
 #include "game/controller/managers/TowersManager.h"
 #include "game/model/GameProxy.h"
 #include "game/model/TowersProxy.h"
-#include "game/model/TowersSlotsProxy.h"
+#include "game/model/PanelProxies.h"
 #include "game/model/data/Global.h"
 #include "game/model/data/NotificationsConsts.h"
-#include "game/model/repositories/TowersRepository.h"
+#include "game/model/Repositories.h"
 #include "game/utils/GameUtils.h"
 #include "game/utils/LayoutNames.h"
 #include "game/view/components/ButtonSwitcher.h"
@@ -50,8 +50,8 @@ void FormGame::create() {
 void FormGame::setUpSlots() {
     for (const auto& slot : childrenOf<TowerSlot>()) {
         slot->setTowerId(std::string(LayoutNames::part(slot->name, 1)));
-        slot->setLocked(!engine::proxy<GameProxy>().isTowerSlotAvailable(slot->towerId()));
-        engine::proxy<TowersSlotsProxy>().arrTowerSlotsOnField.add(slot);
+        slot->setLocked(!proxy<GameProxy>().isTowerSlotAvailable(slot->towerId()));
+        proxy<TowersSlotsProxy>().arrTowerSlotsOnField.add(slot);
     }
 }
 
@@ -65,7 +65,7 @@ void FormGame::destroy() {
     if (kingHp) kingHp->destroy();
     kingHp.reset();
     for (const auto& slot : childrenOf<TowerSlot>())
-        engine::proxy<TowersSlotsProxy>().arrTowerSlotsOnField.remove(slot.get());
+        proxy<TowersSlotsProxy>().arrTowerSlotsOnField.remove(slot.get());
     removeCounter(TOWERS_COUNTER);
     removeCounter(Constants::RESOURCE_GOLD);
     Form::destroy();
@@ -76,18 +76,18 @@ void FormGame::setOtherParams() {
     kingHp = child<IHealthBar>("HealthBarKing_healthBar");
     // It hid itself if the king fell in the last attempt.
     kingHp->visible = true;
-    postNotification(SET_AMOUNT_MIN_MAX_TF, {.tf = child<engine::TextField>(TOWERS_COUNTER)});
-    postNotification(SET_SCORE_PROGRESS, {.resId = Constants::RESOURCE_GOLD, .tf = child<engine::TextField>("tfGold")});
+    postNotification(SET_AMOUNT_MIN_MAX_TF, {.tf = child<TextField>(TOWERS_COUNTER)});
+    postNotification(SET_SCORE_PROGRESS, {.resId = Constants::RESOURCE_GOLD, .tf = child<TextField>("tfGold")});
     postNotification(SET_MAIN_TOWER_HEALTH_BAR);
     TowersManager::getInstance().updateTowerSlots();
-    engine::proxy<TowersProxy>().setStartTowersAmountOnFieldAndInSlots();
+    proxy<TowersProxy>().setStartTowersAmountOnFieldAndInSlots();
 }
 
 void FormGame::updateKingState(double hp) {
     if (!kingHp) return;
     if (kingHp->health == 0) kingHp->health = hp;
     kingHp->update(hp);
-    child<engine::MovieClip>("kingHead")->setCurrentFrame(kingHp->bar->currentFrame());
+    child<MovieClip>("kingHead")->setCurrentFrame(kingHp->bar->currentFrame());
 }
 
 void FormGame::onClickBegan() {

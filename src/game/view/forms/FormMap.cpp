@@ -54,7 +54,7 @@ void FormMap::setUpMarkers() {
 }
 
 void FormMap::setUpShopButton() {
-    engine::TextField& label = child<engine::Button>("Button_Upgrades")->label();
+    TextField& label = child<Button>("Button_Upgrades")->label();
     label.setText("SHOP");
     label.setFontName(Constants::GAME_FONT);
     label.setFontSize(SHOP_LABEL_SIZE);
@@ -64,7 +64,7 @@ void FormMap::setUpShopButton() {
     const auto badge = child("Notification");
     viewElementVO->contUI->addChild(badge);
     badge->touchable = false;
-    badge->visible = engine::proxy<TowersProxy>().isCanBuySomeThing();
+    badge->visible = proxy<TowersProxy>().isCanBuySomeThing();
 }
 
 void FormMap::onClickEnded() {

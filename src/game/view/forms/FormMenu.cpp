@@ -19,9 +19,9 @@ namespace {
 
 constexpr std::array<double, 3> SAVE_SLOTS_Y{150, 375, 600};
 
-void fadeMenuButton(engine::DisplayObject& button, bool in) {
+void fadeMenuButton(DisplayObject& button, bool in) {
     constexpr double FADE_TIME = 0.4;
-    engine::Tweener::addTween(button, {{engine::Prop::alpha, in ? 1.0 : 0.0}}, {.time = FADE_TIME});
+    Tweener::addTween(button, {{Prop::alpha, in ? 1.0 : 0.0}}, {.time = FADE_TIME});
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void FormMenu::showSlots(bool show) {
 
 void FormMenu::onTick(double step) {
     // A pick ends the arrivals: a slot that came after it would be left standing over the map.
-    if (_isShowingSlots && !engine::proxy<FormsProxy>().isChangingScreen) {
+    if (_isShowingSlots && !proxy<FormsProxy>().isChangingScreen) {
         while (isNextSlotDue()) createSlot();
         _timeLeftToSlot -= step;
     }

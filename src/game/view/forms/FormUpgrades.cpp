@@ -20,12 +20,12 @@ namespace {
 
 /// Nothing once every step is bought.
 std::optional<int> nextStepPrice(std::string_view towerId, UpgradeKey type) {
-    const double cost = engine::proxy<TowersProxy>().getTowerUpgradeCostByType(towerId, type, 1);
-    return isSet(cost) ? std::optional(engine::toInt(cost)) : std::nullopt;
+    const auto cost = proxy<TowersProxy>().getTowerUpgradeCostByType(towerId, type, 1);
+    return cost ? std::optional(toInt(*cost)) : std::nullopt;
 }
 
 int currentUpgrade(std::string_view towerId, UpgradeKey key) {
-    return engine::toInt(engine::proxy<TowersProxy>().getTowerCurrentUpgradeById(towerId, key));
+    return toInt(proxy<TowersProxy>().getTowerCurrentUpgradeById(towerId, key));
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void FormUpgrades::create() {
     for (const auto& line : childrenOf<UpgradeLine>())
         line->addEventListener(GameEvents::UPGRADE_SLICKED, this, &FormUpgrades::onUpgradeClicked);
     showOffers();
-    postNotification(SET_SCORE_PROGRESS, {.resId = Constants::RESOURCE_GOLD, .tf = child<engine::TextField>("tfCash")});
+    postNotification(SET_SCORE_PROGRESS, {.resId = Constants::RESOURCE_GOLD, .tf = child<TextField>("tfCash")});
 }
 
 void FormUpgrades::destroy() {
@@ -55,7 +55,7 @@ void FormUpgrades::showOffers() {
         line->setPrice(price);
         line->setEnable(price && ResourcesManager::getInstance().isEnoughResourceForCost(*price));
     }
-    for (const auto& text : childrenOf<engine::TextField>()) {
+    for (const auto& text : childrenOf<TextField>()) {
         if (LayoutNames::part(text->name, 0) != "tfAmount") continue;
         text->setText(std::to_string(currentUpgrade(LayoutNames::part(text->name, 1), UpgradeKey::UPGRADE_AMOUNT)));
     }
@@ -67,7 +67,7 @@ void FormUpgrades::onUpgradeClicked(const GameEvents& event) {
     auto& resources = ResourcesManager::getInstance();
     const auto price = nextStepPrice(towerId, type);
     if (price && resources.isEnoughResourceForCost(*price)) {
-        engine::proxy<TowersProxy>().setUpgrade(towerId, type);
+        proxy<TowersProxy>().setUpgrade(towerId, type);
         resources.useCash(*price);
     }
     showOffers();
@@ -75,7 +75,7 @@ void FormUpgrades::onUpgradeClicked(const GameEvents& event) {
 
 void FormUpgrades::onButton(std::string_view button) {
     if (button != "Button_Close") return;
-    auto& gameProxy = engine::proxy<GameProxy>();
+    auto& gameProxy = proxy<GameProxy>();
     SaveDataManager::getInstance().saveGameData(gameProxy.getCurrentDataForSave());
     postNotification(CREATE_FORM, FormParams{.cl = viewClass<FormMap>(), .objlvlSt = gameProxy.objLevelsStates});
 }

@@ -14,7 +14,7 @@ FormVictory::FormVictory() {
 
 void FormVictory::onButton(std::string_view button) {
     if (button != "Button_Game") return;
-    engine::proxy<GameProxy>().resetGameData();
+    proxy<GameProxy>().resetGameData();
     // A quick exit, since there is nothing more to save and the data have just been reset.
     postNotification(RESET_GAME, {.form = viewClass<FormMenu>(), .quickExit = true});
     framework::addons().ratebox().rate();

@@ -3,9 +3,9 @@
 #include "engine/Runtime.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
+#include "engine/audio/SoundMixer.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Trace.h"
-#include "framework/depositary/Definitions.h"
 #include "game/model/data/Global.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ public:
     bool isCurrentPlaying() const { return _current && _current->isPlaying(); }
 
     void startCurrent() {
-        const auto sound = framework::Definitions::getInstance().getSound(activeMusic);
+        const auto sound = engine::sounds().find(activeMusic);
         if (!sound) return engine::trace("No music in the sound library under", activeMusic);
         _current = sound->play(LOOPS, 0);
         _isFadingIn = _current != nullptr;

@@ -3,8 +3,8 @@
 #include "engine/Runtime.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
+#include "engine/audio/SoundMixer.h"
 #include "engine/core/Numbers.h"
-#include "framework/depositary/Definitions.h"
 #include "game/model/data/Global.h"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ std::shared_ptr<engine::SoundChannel> SoundFX::playSingle(SoundId id, SoundOptio
     if (!effects.active) return nullptr;
     removeSoundByID(id);
 
-    const auto sound = framework::Definitions::getInstance().getSound(id);
+    const auto sound = engine::sounds().find(id);
     if (!sound) return nullptr;
     options.factor = std::min(options.factor, 1.0);
     const int loops = options.loops == SoundOptions::ENDLESS ? ENDLESS_EFFECT_LOOPS : options.loops;

@@ -19,14 +19,14 @@ public:
 /// The towers counter: how many stand, of how many may. It reads "3/8".
 class AmountMinMaxTF : public ScoreTF {
 public:
-    explicit AmountMinMaxTF(std::shared_ptr<engine::TextField> tf) : _tf(std::move(tf)) {}
+    explicit AmountMinMaxTF(std::shared_ptr<TextField> tf) : _tf(std::move(tf)) {}
 
     void updateSrore(const ScoreUpdate& data) override {
         _tf->setText(std::to_string(data.valueA) + "/" + std::to_string(data.valueB));
     }
 
 private:
-    std::shared_ptr<engine::TextField> _tf;
+    std::shared_ptr<TextField> _tf;
 };
 
 } // namespace game

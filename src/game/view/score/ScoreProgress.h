@@ -11,7 +11,7 @@ namespace game {
 /// rolls its text there over a few ticks.
 class ScoreProgress : public IScoreTF {
 public:
-    explicit ScoreProgress(std::shared_ptr<engine::TextField> tf, int currScore = 0);
+    explicit ScoreProgress(std::shared_ptr<TextField> tf, int currScore = 0);
 
     void updateSrore(const ScoreUpdate& data) override;
     void onTick(double step) override;
@@ -21,7 +21,7 @@ public:
     int score() const { return _score; }
 
 private:
-    std::shared_ptr<engine::TextField> _tf;
+    std::shared_ptr<TextField> _tf;
     int _totalScore;
     int _score;
     /// The least that the display moves in a tick: a tenth of the change being rolled.

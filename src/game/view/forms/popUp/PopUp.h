@@ -16,7 +16,7 @@ public:
     void setMsg(std::string msg) override;
 
 protected:
-    void onTriggered(const engine::Button& button) override;
+    void onTriggered(const Button& button) override;
     virtual void clickOk() {}
     virtual void clickNo() {}
 
