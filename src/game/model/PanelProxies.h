@@ -15,6 +15,7 @@ class IScoreTF;
 class TowerSlot;
 struct BlackScreenParams;
 struct ScoreUpdate;
+struct ScoreUpdate;
 
 /// Only makes the gates; each ends by itself.
 class GateProxy : public GameViewObjectsProxy {

@@ -125,6 +125,7 @@ inline constexpr char RESOURCE_CRISTAL[] = "ResourceCristal";
 inline constexpr char RESOURCE_ROCK[] = "ResourceRock";
 inline constexpr char RESOURCE_TREE[] = "ResourceTree";
 inline constexpr char PARTICLE_ROCKET[] = "particle_rocket";
+inline constexpr char GAME_FONT[] = "MorrisModernC Regular";
 
 inline constexpr auto GROUP_PLAYER = ShellGroup::PLAYER;
 inline constexpr auto GROUP_ENEMY = ShellGroup::ENEMY;
