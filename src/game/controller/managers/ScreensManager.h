@@ -24,7 +24,7 @@ public:
     std::shared_ptr<Image> getGameElementImageByName(std::string_view name) const;
     /// All pictures of the name, as a clip that stands on its first frame. Throws when there is none.
     std::shared_ptr<MovieClip> getGameElementMCByName(std::string_view name) const;
-    std::vector<std::shared_ptr<engine::Texture>> getGameElementFrames(std::string_view name) const;
+    std::vector<engine::TexturePtr> getGameElementFrames(std::string_view name) const;
 };
 
 } // namespace game
