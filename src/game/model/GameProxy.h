@@ -133,8 +133,8 @@ private:
     void readProgress();
     const LevelRecord& currentLevel() const;
     void setCurrentLevel(int number);
+    void restart(const Paused& what);
     void buildGrid();
-    void disposeTiles();
 
     int _defaultLevelNum = 0;
     std::optional<Paused> _paused;

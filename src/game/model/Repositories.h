@@ -19,6 +19,11 @@ protected:
     /// The first record of an id stays.
     void add(const Record& record) { _records.emplace(record.id, record); }
 
+    void addAll(const std::vector<Record>& records) {
+        for (const Record& record : records)
+            add(record);
+    }
+
     const Record* find(std::string_view id) const {
         const auto found = _records.find(id);
         return found == _records.end() ? nullptr : &found->second;

@@ -23,6 +23,8 @@ public:
     void saveGameData(const SaveRecord& record) const;
     /// The current slot's record, or nothing when the slot is empty. A store name, when given, becomes current first.
     std::optional<SaveRecord> getGameSavedData(std::string_view saveName = {});
+    /// The record of the named store, which does not become current.
+    std::optional<SaveRecord> peekGameSavedData(std::string_view saveName) const;
     /// Whether the named store, by default the current slot's, holds anything.
     bool isSaveDataExists(std::string_view id = {}) const;
     void clearSavedData(std::string_view slotId) const;

@@ -34,11 +34,12 @@ public:
     /// The text of the first child element of this name.
     DataValue value(const char* name) const { return DataValue(_node.child(name).text().get()); }
 
+    pugi::xml_node node() const { return _node; }
     DataElement child(const char* name) const { return {_node.child(name), _fileName}; }
     /// The child elements in order; all of them when no name is given.
     std::vector<DataElement> children(std::string_view name = {}) const;
 
-    /// Throws a DataError such as "levels.xml: level[3]/waves/wave[1]: ...".
+    /// Throws a DataError such as "levels.xml: levels/level[3]/waves/wave[1]: ...".
     [[noreturn]] void refuse(const std::string& reason) const;
 
 private:

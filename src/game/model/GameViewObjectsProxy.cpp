@@ -1,0 +1,30 @@
+#include "game/model/GameViewObjectsProxy.h"
+
+#include "engine/core/Trace.h"
+#include "game/view/GameViewObject.h"
+
+#include <utility>
+
+namespace game {
+
+std::shared_ptr<GameViewObject> GameViewObjectsProxy::makeViewObject(ViewClass vclass) {
+    std::string key = vclass.name();
+    engine::trace("createViewObject", key);
+    const auto made = vclass.make();
+    auto object = shared(&dynamic_cast<GameViewObject&>(*made));
+    regVO.dicRegistered.try_emplace(std::move(key), object);
+    return object;
+}
+
+void GameViewObjectsProxy::destroyViewObject(ViewClass vclass) {
+    const auto entry = regVO.dicRegistered.extract(vclass.name());
+    if (!entry) return;
+    engine::trace("destroyViewObject", entry.key());
+    entry.mapped()->destroy();
+}
+
+void GameViewObjectsProxy::addGameDisplayObjectInDicFromStage(GameViewObject& gameDisplayObject) {
+    regVO.dicRegistered.try_emplace(shortClassName(typeid(gameDisplayObject)), shared(&gameDisplayObject));
+}
+
+} // namespace game
