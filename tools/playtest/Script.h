@@ -1,0 +1,12 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+/// Carries out one line of a script, writing a `state` line to `out`. Throws BadCommand.
+void runCommand(Driver& driver, std::string_view line, std::ostream& out);
+
+} // namespace playtest
