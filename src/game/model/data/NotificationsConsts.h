@@ -8,7 +8,7 @@
 #include "game/ViewClass.h"
 #include "game/model/data/SoundIDS.h"
 #include "game/model/vo/ScreenRequests.h"
-#include "game/view/shells/ShotParams.h"
+#include "game/model/vo/ShotParams.h"
 
 #include <functional>
 #include <memory>
