@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/view/ViewElement.h"
+
+namespace game {
+
+/// The dial over a spell's icon: a shade that empties, frame by frame, while the spell recharges. It is drawn by its
+/// clip, so the radius and the number of sectors that it is given change nothing.
+class TimerSectors : public ViewElement {
+public:
+    explicit TimerSectors(double /*radius*/) { touchable = false; }
+
+    void create() override;
+    void onTick(double step) override;
+
+    /// Builds the dial, hidden, for a recharge of `time` seconds.
+    void createSectors(int sectors, double time);
+    /// Shows the full shade.
+    void createTimer();
+    /// Ends the recharge, and hides and rewinds the dial.
+    void cleanTimer();
+
+    /// The spell is recharging.
+    bool inProgress = false;
+
+protected:
+    void onDestroy() override;
+
+private:
+    std::shared_ptr<MovieClip> _sectorsMc;
+    /// Seconds that each frame stays, and what is left of that for the current one.
+    double _frameTime = 0;
+    double _timeTick = 0;
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/particles/ParticleSystem.h"
+
+#include <memory>
+
+namespace game {
+
+class IViewElement;
+
+/// A trail of particles that follows a field object, and lingers after it until its last particle has died.
+class GameParticle : public engine::ParticleSystem {
+public:
+    using ParticleSystem::ParticleSystem;
+
+    std::shared_ptr<IViewElement> target;
+};
+
+} // namespace game
