@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/text/TextField.h"
+#include "game/Engine.h"
+#include "game/model/data/Constants.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,9 +18,9 @@ struct FieldTextStyle {
     double shadowDistance;
 };
 
-inline std::shared_ptr<engine::TextField> makeFieldText(const FieldTextStyle& style, std::string text) {
-    auto field = std::make_shared<engine::TextField>(style.width, style.height, std::move(text), "MorrisModernC Regular",
-                                                     style.fontSize, style.color, true);
+inline std::shared_ptr<TextField> makeFieldText(const FieldTextStyle& style, std::string text) {
+    auto field = std::make_shared<TextField>(style.width, style.height, std::move(text), Constants::GAME_FONT,
+                                             style.fontSize, style.color, true);
     field->setAutoScale(true);
     field->touchable = false;
     field->shadow = engine::DropShadow{.distance = style.shadowDistance};

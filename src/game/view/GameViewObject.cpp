@@ -21,13 +21,13 @@ void GameViewObject::setTouchMode(bool on) {
 }
 
 void GameViewObject::onContainerTouch(const engine::TouchEvent& event) {
-    auto* touched = event.targetAs<engine::DisplayObject>();
-    currElementTouch = touched ? engine::shared(touched) : nullptr;
+    auto* touched = event.targetAs<DisplayObject>();
+    currElementTouch = touched ? shared(touched) : nullptr;
     const engine::Touch* touch = event.singleTouch();
     if (!touched || !touch) return;
 
     // A click may close the very screen that handles it.
-    const auto self = engine::shared(this);
+    const auto self = shared(this);
     if (touch->phase == engine::TouchPhase::began)
         onClickBegan();
     else if (touch->phase == engine::TouchPhase::ended)

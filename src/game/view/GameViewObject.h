@@ -30,7 +30,7 @@ protected:
     virtual void onClickEnded() {}
 
     /// What the latest touch on the container hit.
-    std::shared_ptr<engine::DisplayObject> currElementTouch;
+    std::shared_ptr<DisplayObject> currElementTouch;
 
 private:
     void onContainerTouch(const engine::TouchEvent& event);

@@ -35,8 +35,8 @@ public:
     /// The data id, such as "TowerArchery".
     std::string id;
     std::shared_ptr<engine::MovieClip> content;
-    /// The side of an attacker and of what it fires: one of the GROUP_ constants, or 0 for none.
-    int shellGroup = 0;
+    /// The side of an attacker and of what it fires.
+    ShellGroup shellGroup{};
     /// The maker: a shell's shooter, a rider's carrier, an allied dragon's tower.
     std::shared_ptr<IViewElement> bornInElement;
     bool isDead = false;

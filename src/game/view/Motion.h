@@ -26,7 +26,7 @@ inline double randomBetween(double low, double high) {
 
 /// One of 0 to `count` - 1, each as likely.
 inline int randomIndex(int count) {
-    return engine::toInt(engine::random() * count);
+    return toInt(engine::random() * count);
 }
 
 /// The slow up and down of a flyer or a rider.

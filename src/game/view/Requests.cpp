@@ -1,7 +1,7 @@
 #include "game/view/Requests.h"
 
 #include "game/Imports.h"
-#include "game/model/repositories/Repositories.h"
+#include "game/model/Repositories.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ bool requestShell(std::string_view shellId, CreateShell request) {
     request.shVo = ShellsRepository::getInstance().getShellinfoById(shellId);
     if (!request.shVo) return false;
     if (!request.cl) request.cl = Imports::find(Imports::SHELLS, shellId);
-    engine::postNotification(CREATE_SHELL, request);
+    postNotification(CREATE_SHELL, request);
     return true;
 }
 
@@ -21,12 +21,12 @@ void requestExplosion(std::string_view explosionId, CreateExplosion request) {
     if (explosionId.empty()) return;
     request.cl = Imports::find(Imports::EXPLOSIONS, explosionId);
     request.exVo = ExplosionRepository::getInstance().getExplostionInfoById(explosionId);
-    engine::postNotification(CREATE_EXPLOSION, request);
+    postNotification(CREATE_EXPLOSION, request);
 }
 
 void requestDebris(std::string_view debrisId, Point p) {
     if (debrisId.empty()) return;
-    engine::postNotification(CREATE_DEBRIS, {.cl = Imports::find(Imports::DEBRIS, debrisId),
+    postNotification(CREATE_DEBRIS, {.cl = Imports::find(Imports::DEBRIS, debrisId),
                                      .boVo = DebrisRepository::getInstance().getDebrisInfoById(debrisId),
                                      .p = p});
 }

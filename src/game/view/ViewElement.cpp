@@ -38,7 +38,7 @@ void ViewElement::stepFrame() {
 void ViewElement::destroy() {
     if (std::exchange(_isReleased, true)) return;
     // The parent may be the last owner.
-    const auto self = engine::shared(this);
+    const auto self = shared(this);
 
     onDestroy();
     removeFromParent();
@@ -81,7 +81,7 @@ void ViewElement::playOnClock(MovieClip& clip) {
     clip.play();
 }
 
-void ViewElement::centrePivot(engine::DisplayObject& object) {
+void ViewElement::centrePivot(DisplayObject& object) {
     const Point box = object.size();
     object.pivotX = box.x / 2;
     object.pivotY = box.y / 2;

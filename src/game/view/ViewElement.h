@@ -39,7 +39,7 @@ protected:
     /// Lets a clip run in time, from the frame it shows.
     static void playOnClock(MovieClip& clip);
     /// Puts an object's pivot in the middle of its box.
-    static void centrePivot(engine::DisplayObject& object);
+    static void centrePivot(DisplayObject& object);
 
     int lastFrame() const { return content->numFrames() - 1; }
     /// Shows the next frame of the content clip, going round after the last.

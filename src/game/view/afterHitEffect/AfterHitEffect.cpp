@@ -1,6 +1,6 @@
 #include "game/view/afterHitEffect/AfterHitEffect.h"
 
-#include "game/model/AfterHitEffectProxy.h"
+#include "game/model/CombatProxies.h"
 #include "game/model/vo/ValueObjects.h"
 #include "game/view/Motion.h"
 
@@ -13,7 +13,7 @@ void AfterHitEffect::setAfterHitEffectVO(const AfterHitEffectVO* record) {
 }
 
 void AfterHitEffect::removeFromField() {
-    engine::proxy<AfterHitEffectProxy>().removeAfterHitEffectFromField(*this);
+    proxy<AfterHitEffectProxy>().removeAfterHitEffectFromField(*this);
 }
 
 void AfterHitEffectSparks::create() {

@@ -1,7 +1,6 @@
 #include "game/view/afterMagicEffect/AfterMagicEffect.h"
 
-#include "engine/tween/Tweener.h"
-#include "game/model/AfterMagicEffectProxy.h"
+#include "game/model/CombatProxies.h"
 #include "game/model/vo/ValueObjects.h"
 #include "game/view/Motion.h"
 #include "game/view/units/IUnit.h"
@@ -15,7 +14,7 @@ void AfterMagicEffect::setAfterMagicEffectVO(const AfterMagicEffectVO* record) {
 }
 
 void AfterMagicEffect::removeFromField() {
-    engine::proxy<AfterMagicEffectProxy>().removeAfterMagicEffectFromField(*this);
+    proxy<AfterMagicEffectProxy>().removeAfterMagicEffectFromField(*this);
 }
 
 void AfterMagicEffectFreeze::create() {

@@ -20,9 +20,11 @@ void Debris::create() {
     constexpr double FLY_LIMIT = 150;
     IDebris::create();
     auto pictures = ScreensManager::getInstance().getGameElementFrames(id);
-    if (!pictures.empty()) pictures.resize(static_cast<std::size_t>(randomIndex(static_cast<int>(pictures.size()))) + 1);
+    if (!pictures.empty())
+        pictures.resize(static_cast<std::size_t>(randomIndex(static_cast<int>(pictures.size()))) + 1);
     for (const auto& picture : pictures) {
-        _arrDebris.push_back(container->addNew<DroppingObject>(std::make_shared<engine::Image>(picture), power, range, FLY_LIMIT));
+        _arrDebris.push_back(
+            container->addNew<DroppingObject>(std::make_shared<Image>(picture), power, range, FLY_LIMIT));
     }
     touchable = false;
 }

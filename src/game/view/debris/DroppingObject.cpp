@@ -15,10 +15,12 @@ constexpr double FASTEST_SPIN = 0.5;
 
 } // namespace
 
-DroppingObject::DroppingObject(std::shared_ptr<engine::DisplayObject> picture, double power, double range, double flyLimit)
-    : dropTarget(std::move(picture)), _flyLimit(flyLimit),
+DroppingObject::DroppingObject(std::shared_ptr<DisplayObject> picture, double power, double range, double flyLimit)
+    : dropTarget(std::move(picture)),
+      _flyLimit(flyLimit),
       _pointTarget{randomBetween(-range / 2, range / 2), Global::getFloorY() + AIM_BELOW_FLOOR},
-      _speed(std::sqrt(lengthOf(_pointTarget) * GRAVITY)), _startSpeed{std::cos(angleOf(_pointTarget)), -power},
+      _speed(std::sqrt(lengthOf(_pointTarget) * GRAVITY)),
+      _startSpeed{std::cos(angleOf(_pointTarget)), -power},
       _randRot(randomBetween(-FASTEST_SPIN, FASTEST_SPIN)) {
     dropTarget->pivotX = dropTarget->width() / 2;
     dropTarget->pivotY = dropTarget->height() / 2;

@@ -13,13 +13,13 @@ class DroppingObject : public Sprite {
 public:
     /// `power` is the toss in pixels a tick, `range` the width over which pieces spread, and `flyLimit` how far below
     /// the floor line the flight ends.
-    DroppingObject(std::shared_ptr<engine::DisplayObject> picture, double power, double range, double flyLimit);
+    DroppingObject(std::shared_ptr<DisplayObject> picture, double power, double range, double flyLimit);
 
     /// One step of the flight.
     void throwBone();
     void destroy();
 
-    std::shared_ptr<engine::DisplayObject> dropTarget;
+    std::shared_ptr<DisplayObject> dropTarget;
     /// It has reached the end of its flight.
     bool isLimitDistance = false;
 

@@ -1,6 +1,6 @@
 #include "game/view/decors/Decor.h"
 
-#include "game/model/DecorsProxy.h"
+#include "game/model/SceneryProxies.h"
 #include "game/model/vo/ValueObjects.h"
 #include "game/view/media/SoundFX.h"
 
@@ -27,7 +27,7 @@ void Decor::create() {
 
 void Decor::onTick(double step) {
     if (needDestroy && isAtLastFrame()) {
-        engine::proxy<DecorsProxy>().removeDecorFromField(*this);
+        proxy<DecorsProxy>().removeDecorFromField(*this);
         SoundFX::play(arrSoundsEnded);
     }
     IDecor::onTick(step);

@@ -1,6 +1,6 @@
 #include "game/view/explosions/Explosion.h"
 
-#include "game/model/ExplosionsProxy.h"
+#include "game/model/CombatProxies.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void Explosion::updateDamage() {
 }
 
 void Explosion::removeFromField() {
-    engine::proxy<ExplosionsProxy>().removeExplosionFromField(*this);
+    proxy<ExplosionsProxy>().removeExplosionFromField(*this);
 }
 
 void ExplosionRay::create() {

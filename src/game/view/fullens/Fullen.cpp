@@ -1,7 +1,6 @@
 #include "game/view/fullens/Fullen.h"
 
-#include "engine/tween/Tweener.h"
-#include "game/model/FullenProxy.h"
+#include "game/model/SceneryProxies.h"
 #include "game/view/Motion.h"
 
 namespace game {
@@ -21,7 +20,8 @@ void Fullen::onTick(double step) {
     cd -= step;
     if (cd > 0 || _isTweening) return;
     _isTweening = true;
-    Tweener::addTween(*this, {{Prop::alpha, 0}}, {.time = FADE_TIME, .onComplete = [this] { engine::proxy<FullenProxy>().removeFullenFromField(*this); }});
+    Tweener::addTween(*this, {{Prop::alpha, 0}},
+                      {.time = FADE_TIME, .onComplete = [this] { proxy<FullenProxy>().removeFullenFromField(*this); }});
 }
 
 } // namespace game

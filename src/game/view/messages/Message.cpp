@@ -11,8 +11,10 @@ namespace game {
 namespace {
 
 constexpr std::uint32_t MESSAGE_GREEN = 0x00CC33;
-constexpr FieldTextStyle MESSAGE_STYLE{.width = 350, .height = 100, .fontSize = 35, .color = MESSAGE_GREEN, .shadowDistance = 0.5};
-constexpr FieldTextStyle COUNTDOWN_STYLE{.width = 150, .height = 100, .fontSize = 18, .color = MESSAGE_GREEN, .shadowDistance = 0.5};
+constexpr FieldTextStyle MESSAGE_STYLE{
+    .width = 350, .height = 100, .fontSize = 35, .color = MESSAGE_GREEN, .shadowDistance = 0.5};
+constexpr FieldTextStyle COUNTDOWN_STYLE{
+    .width = 150, .height = 100, .fontSize = 18, .color = MESSAGE_GREEN, .shadowDistance = 0.5};
 
 } // namespace
 
@@ -30,7 +32,7 @@ void MessageTimer::create() {
     IMessage::create();
     _tf = makeFieldText(COUNTDOWN_STYLE, text());
     container->addChild(_tf);
-    Global::setIsTimerExists(true);
+    Global::isTimerExists() = true;
 }
 
 void MessageTimer::onTick(double step) {
@@ -44,16 +46,16 @@ void MessageTimer::onTick(double step) {
 }
 
 int MessageTimer::ninths() const {
-    return engine::toInt(engine::roundHalfUp(std::fmod(value, 1) * 9));
+    return toInt(engine::roundHalfUp(std::fmod(value, 1) * 9));
 }
 
 std::string MessageTimer::text() const {
-    return "Next wave \n" + std::to_string(std::max(0, engine::toInt(value))) + " : " + std::to_string(std::max(0, ninths()));
+    return "Next wave \n" + std::to_string(std::max(0, toInt(value))) + " : " + std::to_string(std::max(0, ninths()));
 }
 
 void MessageTimer::onDestroy() {
     _tf.reset();
-    Global::setIsTimerExists(false);
+    Global::isTimerExists() = false;
 }
 
 } // namespace game

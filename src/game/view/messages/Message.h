@@ -29,7 +29,7 @@ private:
     int ninths() const;
     std::string text() const;
 
-    std::shared_ptr<engine::TextField> _tf;
+    std::shared_ptr<TextField> _tf;
     double _timeStay = 1.5;
 };
 

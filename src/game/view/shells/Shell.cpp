@@ -1,7 +1,7 @@
 #include "game/view/shells/Shell.h"
 
+#include "game/model/CombatProxies.h"
 #include "game/model/GameProxy.h"
-#include "game/model/ShellsProxy.h"
 #include "game/model/data/Global.h"
 #include "game/model/vo/ValueObjects.h"
 #include "game/view/Motion.h"
@@ -33,12 +33,12 @@ void Shell::setShellVo(const ShellVO* record) {
     id = record->id;
     hp = record->hp;
     lifeTime = record->shellLife;
-    speed = record->shellSpeed * engine::proxy<GameProxy>().gameSpeed;
+    speed = record->shellSpeed * proxy<GameProxy>().gameSpeed;
     containerId = record->containerId;
 }
 
 void Shell::setPerc(double percent) {
-    _perc = lifeTime * percent / 100 * engine::proxy<GameProxy>().gameSpeed;
+    _perc = lifeTime * percent / 100 * proxy<GameProxy>().gameSpeed;
 }
 
 void Shell::create() {
@@ -46,9 +46,12 @@ void Shell::create() {
     centrePivot(*this);
     if (_shellVo->animated) playOnClock(*content);
 
-    if (bornInElement && bornInElement->shellPoint()) setPosition(*bornInElement->shellPoint());
-    else if (creationPoint) setPosition(*creationPoint);
-    else if (bornInElement) setPosition(bornInElement->position());
+    if (bornInElement && bornInElement->shellPoint())
+        setPosition(*bornInElement->shellPoint());
+    else if (creationPoint)
+        setPosition(*creationPoint);
+    else if (bornInElement)
+        setPosition(bornInElement->position());
 
     isBlowable = isExplosionId(_shellVo->afterHitEffectId);
     setPerc(START_PERC);
@@ -109,8 +112,8 @@ void Shell::countLife(double step) {
 }
 
 void Shell::vanish() {
-    const auto self = engine::shared(this);
-    engine::proxy<ShellsProxy>().removeShellFromField(*this, false);
+    const auto self = shared(this);
+    proxy<ShellsProxy>().removeShellFromField(*this, false);
     destroy();
 }
 

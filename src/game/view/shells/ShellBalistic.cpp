@@ -1,7 +1,6 @@
 #include "game/view/shells/ShellBalistic.h"
 
-#include "engine/tween/Tweener.h"
-#include "game/model/ShellsProxy.h"
+#include "game/model/CombatProxies.h"
 #include "game/view/Motion.h"
 #include "game/view/towers/ITower.h"
 #include "game/view/units/UnitDragon.h"
@@ -29,7 +28,8 @@ void ShellBalistic::create() {
     Shell::create();
     if (!target) return;
     const Point targetSize = target->size();
-    if (!dynamic_cast<const UnitDragon*>(target.get())) aimOffset.x = -targetSize.x / 6 + engine::random() * targetSize.x / 4;
+    if (!dynamic_cast<const UnitDragon*>(target.get()))
+        aimOffset.x = -targetSize.x / 6 + engine::random() * targetSize.x / 4;
 
     const Point toTarget = target->position() - position();
     const double dist = lengthOf({toTarget.x, toTarget.y - targetSize.y});
@@ -108,10 +108,12 @@ void ShellRocket::create() {
     x += facesRight ? -50 : 100;
 
     std::vector<Point> path{{0, -200}, {-50, -250}, {-100, -200}, {-65, -150}, {-20, -100}};
-    for (Point& point : path) point = {facesRight ? x + point.x : x - point.x, y + point.y};
+    for (Point& point : path)
+        point = {facesRight ? x + point.x : x - point.x, y + point.y};
     const Point aim = target->position() + aimOffset;
-    Tweener::addTween(*this, {{Prop::x, aim.x}, {Prop::y, aim.y}},
-                      {.time = ROCKET_RISE_TIME, .bezier = std::move(path), .onComplete = [this] { _hasRisen = true; }});
+    Tweener::addTween(
+        *this, {{Prop::x, aim.x}, {Prop::y, aim.y}},
+        {.time = ROCKET_RISE_TIME, .bezier = std::move(path), .onComplete = [this] { _hasRisen = true; }});
 }
 
 void ShellRocket::fly() {
@@ -130,7 +132,7 @@ void ShellRocket::fly() {
 
 void ShellRocket::doAfterFloor() {
     createExplosion();
-    engine::proxy<ShellsProxy>().removeShellFromField(*this);
+    proxy<ShellsProxy>().removeShellFromField(*this);
 }
 
 } // namespace game

@@ -1,6 +1,5 @@
 #include "game/view/shells/ShellKinds.h"
 
-#include "engine/tween/Tweener.h"
 #include "game/model/vo/ValueObjects.h"
 #include "game/view/Motion.h"
 #include "game/view/Requests.h"
@@ -82,7 +81,9 @@ void ShellMine::fly() {
     if (_isThrown) return;
     _isThrown = true;
     Tweener::addTween(*this, {{Prop::x, _landingX}, {Prop::y, floorPosY}},
-                      {.time = MINE_FLIGHT_TIME, .bezier = {{_landingX, y - MINE_ARC_HEIGHT}}, .onComplete = [this] { isOnFloor = true; }});
+                      {.time = MINE_FLIGHT_TIME, .bezier = {{_landingX, y - MINE_ARC_HEIGHT}}, .onComplete = [this] {
+                           isOnFloor = true;
+                       }});
 }
 
 void ShellRay::create() {
@@ -91,7 +92,8 @@ void ShellRay::create() {
     isBlowable = isExplosionId(_shellVo->afterHitEffectId);
     _rayWidth = makeClip(id)->width();
     _rCont = addNew<Sprite>();
-    if (creationPoint) _rCont->setPosition(*creationPoint + (onRight ? BEAM_START_FACING_RIGHT : BEAM_START_FACING_LEFT));
+    if (creationPoint)
+        _rCont->setPosition(*creationPoint + (onRight ? BEAM_START_FACING_RIGHT : BEAM_START_FACING_LEFT));
     touchable = false;
 }
 
@@ -101,19 +103,22 @@ void ShellRay::fly() {
         vanish();
         return;
     }
-    for (const auto& segment : _arrRays) segment->setCurrentFrame(randomIndex(segment->numFrames()));
+    for (const auto& segment : _arrRays)
+        segment->setCurrentFrame(randomIndex(segment->numFrames()));
 }
 
 void ShellRay::stretchToTarget() {
     const Point span = target->position() - _rCont->position();
     const double length = lengthOf(span) / _rayWidth;
-    const auto whole = static_cast<std::size_t>(engine::toInt(length));
+    const auto whole = static_cast<std::size_t>(toInt(length));
     const double remainder = length - std::floor(length);
     const bool needsStub = remainder >= SHORTEST_SEGMENT || (whole == 0 && remainder > 0);
     const std::size_t count = needsStub ? whole + 1 : whole;
 
-    for (; _arrRays.size() > count; _arrRays.pop_back()) _arrRays.back()->removeFromParent(true);
-    while (_arrRays.size() < count) _rCont->addChild(_arrRays.emplace_back(makeClip(id)));
+    for (; _arrRays.size() > count; _arrRays.pop_back())
+        _arrRays.back()->removeFromParent(true);
+    while (_arrRays.size() < count)
+        _rCont->addChild(_arrRays.emplace_back(makeClip(id)));
 
     const double angle = angleOf(span);
     for (std::size_t i = 0; i < count; ++i) {

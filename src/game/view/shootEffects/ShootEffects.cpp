@@ -1,6 +1,6 @@
 #include "game/view/shootEffects/ShootEffects.h"
 
-#include "game/model/ShootEffectProxy.h"
+#include "game/model/CombatProxies.h"
 #include "game/model/vo/ValueObjects.h"
 
 namespace game {
@@ -12,7 +12,7 @@ void ShootEffects::setShootEffectsVO(const ShootEffectsVO* record) {
 }
 
 void ShootEffects::removeFromField() {
-    engine::proxy<ShootEffectProxy>().removeShootEffectsFromField(*this);
+    proxy<ShootEffectProxy>().removeShootEffectsFromField(*this);
 }
 
 } // namespace game

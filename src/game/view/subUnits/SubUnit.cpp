@@ -34,7 +34,7 @@ void SubUnit::create() {
     centrePivot(*this);
     parentUnit = std::dynamic_pointer_cast<IUnit>(bornInElement);
     if (parentUnit) {
-        parentUnit->subUnit = engine::shared(this);
+        parentUnit->subUnit = shared(this);
         from = parentUnit->from;
     }
     scaleX = from == Constants::FROM_RIGHT ? -1 : 1;
@@ -50,8 +50,10 @@ void SubUnit::onTick(double step) {
     }
     if (_isFrozen) return;
 
-    if (target) fight();
-    else if (frameStep == prepareAtackFrame - 2) frameStep = 0;
+    if (target)
+        fight();
+    else if (frameStep == prepareAtackFrame - 2)
+        frameStep = 0;
     if (frameStep < prepareAtackFrame - 1) state = Constants::STATE_WALK;
 }
 
@@ -67,18 +69,22 @@ void SubUnit::fight() {
     scaleX = target->x >= x ? 1 : -1;
 
     if (!isAtAtackFrame() || state == Constants::STATE_ATACK) return;
-    if (sheelId == Constants::ATACK_MELEE) meleeAtack();
-    else atack();
+    if (sheelId == Constants::ATACK_MELEE)
+        meleeAtack();
+    else
+        atack();
 }
 
 void SubUnit::atack() {
-    if (requestShell(sheelId, {.biElement = engine::shared(this), .target = target, .damage = damage, .group = shellGroup})) {
+    if (requestShell(sheelId, {.biElement = shared(this), .target = target, .damage = damage, .group = shellGroup})) {
         state = Constants::STATE_ATACK;
     }
 }
 
 void SubUnit::meleeAtack() {
-    postNotification(CREATE_MELEE_ATACK, {.biElement = engine::shared(this), .target = target, .damage = damage, .group = shellGroup, .isOnRight = scaleX > 0});
+    postNotification(
+        CREATE_MELEE_ATACK,
+        {.biElement = shared(this), .target = target, .damage = damage, .group = shellGroup, .isOnRight = scaleX > 0});
     state = Constants::STATE_ATACK;
 }
 
@@ -93,7 +99,7 @@ void SubUnitArcher::create() {
     SubUnit::create();
     pointCorrect = SADDLE;
     if (parentUnit) {
-        const double overhang = (parentUnit->width() - width()) / engine::proxy<GameProxy>().cellSize;
+        const double overhang = (parentUnit->width() - width()) / proxy<GameProxy>().cellSize;
         atackRange = parentUnit->atackRange + overhang + EXTRA_REACH;
         damage = parentUnit->damage;
         if (from == Constants::FROM_RIGHT) pointCorrect.x = -SADDLE.x;

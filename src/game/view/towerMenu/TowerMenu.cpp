@@ -1,6 +1,5 @@
 #include "game/view/towerMenu/TowerMenu.h"
 
-#include "engine/tween/Tweener.h"
 #include "game/controller/events/GameEvents.h"
 #include "game/controller/managers/ResourcesManager.h"
 #include "game/model/data/NotificationsConsts.h"
@@ -19,7 +18,7 @@ constexpr double UPGRADE_HP_GAIN = 25;
 int sellPriceOf(const TowerVO* record) {
     if (!record) return 0;
     const auto price = record->dicPrices.find(Constants::RESOURCE_GOLD);
-    return price == record->dicPrices.end() ? 0 : engine::toInt(price->second / 2);
+    return price == record->dicPrices.end() ? 0 : toInt(price->second / 2);
 }
 
 } // namespace
@@ -51,7 +50,8 @@ void TowerMenu::create() {
 void TowerMenu::onTick(double /*step*/) {
     if (!currentTower || !slotUpgrade) return;
     if (currentTower->towerLevel < Constants::MAX_UPGRADE_LEVEL) {
-        disabled = ResourcesManager::getInstance().isNotEnoughResourceForUpgrade(currentTower->id, currentTower->towerLevel);
+        disabled =
+            ResourcesManager::getInstance().isNotEnoughResourceForUpgrade(currentTower->id, currentTower->towerLevel);
     }
     updateSlots();
 }
@@ -66,7 +66,7 @@ void TowerMenu::showUpgradePrice() {
     const TowerVO* record = currentTower->towerVO();
     if (!record) return;
     const auto next = record->dicUpgradeData.find(currentTower->towerLevel + 1);
-    if (next != record->dicUpgradeData.end()) slotUpgrade->fillTfsByResource(engine::toInt(next->second.gold));
+    if (next != record->dicUpgradeData.end()) slotUpgrade->fillTfsByResource(toInt(next->second.gold));
 }
 
 void TowerMenu::onUpgradeClicked() {
@@ -90,7 +90,8 @@ void TowerMenu::destroy() {
     } else if (!_isClosing) {
         // This takes over from the opening, should that still be running.
         _isClosing = true;
-        Tweener::addTween(*this, {{Prop::scaleX, 0}, {Prop::scaleY, 0}}, {.time = POP_TIME, .onComplete = [this] { ITowerMenu::destroy(); }});
+        Tweener::addTween(*this, {{Prop::scaleX, 0}, {Prop::scaleY, 0}},
+                          {.time = POP_TIME, .onComplete = [this] { ITowerMenu::destroy(); }});
     }
 }
 

@@ -28,25 +28,28 @@ void TowerMenuSlot::create() {
     }
 }
 
-engine::DisplayObject* TowerMenuSlot::element(std::string_view elementName) const {
+DisplayObject* TowerMenuSlot::element(std::string_view elementName) const {
     if (!_layout) return nullptr;
     const auto found = _layout->dicChilds.find(elementName);
     return found == _layout->dicChilds.end() ? nullptr : found->second.get();
 }
 
 void TowerMenuSlot::fillTfsByResource(int gold) {
-    if (auto* price = dynamic_cast<engine::TextField*>(element("tfGold"))) price->setText(std::to_string(gold));
+    if (auto* price = dynamic_cast<TextField*>(element("tfGold"))) price->setText(std::to_string(gold));
 }
 
 void TowerMenuSlot::setDisabled(bool value) {
     constexpr double NO_COLOUR = -100;
-    if (!value) removeFilter();
-    else if (!disabled()) setFilter(ColorMatrixUtils::adjustSaturation(NO_COLOUR));
+    if (!value)
+        removeFilter();
+    else if (!disabled())
+        setFilter(ColorMatrixUtils::adjustSaturation(NO_COLOUR));
 }
 
 void TowerMenuSlot::onButtonTouch(const engine::TouchEvent& event) {
     const engine::Touch* touch = event.singleTouch();
-    if (touch && touch->phase == engine::TouchPhase::began) dispatchEvent(GameEvents::SLOT_CLICKED);
+    if (touch && touch->phase == engine::TouchPhase::began)
+        dispatchEvent(GameEvents::SLOT_CLICKED, GameEvents{PropertySet::Empty});
 }
 
 void TowerMenuSlot::onDestroy() {

@@ -28,7 +28,7 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::DisplayObject* element(std::string_view elementName) const;
+    DisplayObject* element(std::string_view elementName) const;
     void onButtonTouch(const engine::TouchEvent& event);
 
     std::unique_ptr<ViewElementVO> _layout;

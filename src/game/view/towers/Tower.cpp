@@ -2,7 +2,7 @@
 
 #include "game/Imports.h"
 #include "game/controller/managers/TowersManager.h"
-#include "game/model/repositories/Repositories.h"
+#include "game/model/Repositories.h"
 #include "game/model/vo/TowerRecords.h"
 #include "game/model/vo/TowerVO.h"
 #include "game/utils/GameUtils.h"
@@ -61,7 +61,7 @@ void Tower::init() {
 
 void Tower::upgrade(const UpgradeValues& data) {
     _hp = data.hp;
-    maxHealth = engine::toInt(data.hp);
+    maxHealth = toInt(data.hp);
     init();
     startTime = atackRate;
     updateFires();
@@ -82,7 +82,8 @@ void Tower::shoot(const std::optional<ShotParams>& params) {
 }
 
 void Tower::callCreateShellCommand(const std::optional<ShotParams>& params) {
-    requestShell(sheelId, {.biElement = engine::shared(this), .target = target(), .pr = params, .damage = damage, .group = shellGroup});
+    requestShell(sheelId,
+                 {.biElement = shared(this), .target = target(), .pr = params, .damage = damage, .group = shellGroup});
 }
 
 void Tower::callCreateShootEffectCommand(const std::optional<ShotParams>& params) {
@@ -103,8 +104,9 @@ void Tower::setHp(double newHp) {
 
 void Tower::setHealthBar() {
     if (_healthBar) return;
-    _healthBar = GameUtils::getObjectInContainer<HealthBarTower>(container.get());
-    if (!_healthBar) return;
+    auto* bar = GameUtils::getObjectInContainer<HealthBarTower>(container.get());
+    if (!bar) return;
+    _healthBar = shared(bar);
     _healthBar->setPosition(pHB);
     // The tower may have been hurt before its bar arrived.
     _healthBar->health = maxHealth;
@@ -124,15 +126,19 @@ void Tower::updateFires() {
     for (std::size_t i = 0; i < _fires.size(); ++i) {
         MovieClip& fire = *_fires[i];
         fire.visible = maxHealth > 0 && _hp / maxHealth < DAMAGE_FIRES[i].threshold;
-        if (fire.visible) fire.play();
-        else fire.stop();
+        if (fire.visible)
+            fire.play();
+        else
+            fire.stop();
     }
 }
 
 void Tower::pauseFires(bool pause) {
     for (const auto& fire : _fires) {
-        if (pause) fire->pause();
-        else fire->play();
+        if (pause)
+            fire->pause();
+        else
+            fire->play();
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include "game/Imports.h"
 #include "game/controller/events/GameEvents.h"
+#include "game/controller/events/PropsIDs.h"
 #include "game/controller/managers/UnitsManager.h"
+#include "game/model/Repositories.h"
 #include "game/model/data/NotificationsConsts.h"
-#include "game/model/repositories/Repositories.h"
 #include "game/model/vo/TowerVO.h"
 #include "game/view/Motion.h"
 
@@ -43,15 +44,17 @@ void TowerBase::setHp(double newHp) {
         king->play();
     }
     Tower::setHp(newHp);
-    dispatchEvent(GameEvents::BASE_TOWER_HP_CHANGED, GameEvents{{{PropsIDs::BASE_TOWER_HP, newHp}}});
+    dispatchEvent(GameEvents::BASE_TOWER_HP_CHANGED, GameEvents({{PropsIDs::BASE_TOWER_HP, newHp}}));
 }
 
 void TowerBase::pauseFires(bool pause) {
     Tower::pauseFires(pause);
     if (!king) return;
     // Only the tick ends the king's sequences, so without it he would run through all of them.
-    if (pause) engine::juggler().remove(*king);
-    else engine::juggler().add(*king);
+    if (pause)
+        engine::juggler().remove(*king);
+    else
+        engine::juggler().add(*king);
 }
 
 void TowerDragon::onTick(double step) {
@@ -74,7 +77,7 @@ void TowerDragon::createSlave() {
                                    .id = unitId,
                                    .unitVo = UnitsRepository::getInstance().getUnitInfoById(unitId),
                                    .from = Constants::HOLD_POSITION,
-                                   .biElement = engine::shared(this)});
+                                   .biElement = shared(this)});
 }
 
 void TowerDragon::onDestroy() {
@@ -84,7 +87,7 @@ void TowerDragon::onDestroy() {
 
 void TowerMines::shoot(const std::optional<ShotParams>& /*params*/) {
     // Off its tile it throws nothing, so it must count nothing either.
-    if (_minesOnField >= engine::toInt(value) || !isLoaded() || !isOnTile) return;
+    if (_minesOnField >= toInt(value) || !isLoaded() || !isOnTile) return;
     _sideLeft = !_sideLeft;
     ++_minesOnField;
     Tower::shoot(ShotParams{.sideLeft = _sideLeft});

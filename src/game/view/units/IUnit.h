@@ -70,7 +70,7 @@ public:
     std::string subUnitId;
     std::string debrisId;
     std::string afterHitEffectId;
-    int team = 0;
+    Team team{};
     std::shared_ptr<IViewElement> target;
     /// What a flyer is heading for.
     std::shared_ptr<IViewElement> farTarget;

@@ -82,11 +82,15 @@ void Unit::onTick(double step) {
 }
 
 void Unit::countSpellTimes(double step) {
-    if (_freezeTime > 0) _freezeTime -= step;
-    else if (_isFrozen) setIsFrozen(false);
+    if (_freezeTime > 0)
+        _freezeTime -= step;
+    else if (_isFrozen)
+        setIsFrozen(false);
 
-    if (_fireTime > 0) _fireTime -= step;
-    else isFired = false;
+    if (_fireTime > 0)
+        _fireTime -= step;
+    else
+        isFired = false;
 }
 
 void Unit::fight() {
@@ -99,8 +103,10 @@ void Unit::fight() {
         state = Constants::STATE_PREPERE_ATACK;
     }
     faceTarget();
-    if (sheelId == Constants::ATACK_MELEE) meleeAtack();
-    else atack();
+    if (sheelId == Constants::ATACK_MELEE)
+        meleeAtack();
+    else
+        atack();
 }
 
 void Unit::faceTarget() {
@@ -117,12 +123,22 @@ void Unit::fireOnce() {
 }
 
 bool Unit::fire(std::string_view shellId, double shellDamage, ViewClass cl, std::optional<ShotParams> params) {
-    return requestShell(shellId, {.cl = cl, .biElement = engine::shared(this), .target = target, .pr = std::move(params), .damage = shellDamage, .group = shellGroup});
+    return requestShell(shellId, {.cl = cl,
+                                  .biElement = shared(this),
+                                  .target = target,
+                                  .pr = std::move(params),
+                                  .damage = shellDamage,
+                                  .group = shellGroup});
 }
 
 void Unit::meleeAtack() {
     if (!isAtAtackFrame() || state == Constants::STATE_ATACK) return;
-    postNotification(CREATE_MELEE_ATACK, {.biElement = engine::shared(this), .target = target, .damage = damage, .group = shellGroup, .isOnRight = isOnRight, .soundIds = arrSoundsAtack});
+    postNotification(CREATE_MELEE_ATACK, {.biElement = shared(this),
+                                          .target = target,
+                                          .damage = damage,
+                                          .group = shellGroup,
+                                          .isOnRight = isOnRight,
+                                          .soundIds = arrSoundsAtack});
     state = Constants::STATE_ATACK;
 }
 
@@ -156,8 +172,9 @@ void Unit::barsInitialization(double step) {
 
 void Unit::setHealthBarType() {
     if (_healthBar) return;
-    _healthBar = GameUtils::getObjectInContainer<HealthBarUnit>(container.get());
-    if (!_healthBar) return;
+    auto* bar = GameUtils::getObjectInContainer<HealthBarUnit>(container.get());
+    if (!bar) return;
+    _healthBar = shared(bar);
     _healthBar->health = _hp;
     centrePivot(*_healthBar);
     // Mirrored with the unit once more, it empties towards the left of the screen either way.
@@ -200,18 +217,22 @@ std::shared_ptr<MovieClip> Unit::addMovingPart(std::string_view clipName, Point 
 
 void Unit::stopPlayContent() {
     playContent = false;
-    for (const auto& part : _movingParts) engine::juggler().remove(*part);
+    for (const auto& part : _movingParts)
+        engine::juggler().remove(*part);
 }
 
 void Unit::resumePlayContent() {
     if (_isFrozen) return;
     playContent = true;
-    for (const auto& part : _movingParts) engine::juggler().add(*part);
+    for (const auto& part : _movingParts)
+        engine::juggler().add(*part);
 }
 
 void Unit::onDestroy() {
-    if (isOutOfStage) arrSoundsDie.clear();
-    else leaveRemains();
+    if (isOutOfStage)
+        arrSoundsDie.clear();
+    else
+        leaveRemains();
 
     if (_healthBar) _healthBar->destroy();
     _healthBar.reset();
@@ -222,7 +243,7 @@ void Unit::onDestroy() {
 void Unit::leaveRemains() {
     if (_unitVO) requestExplosion(_unitVO->deadExplosionId, {.p = position(), .group = shellGroup});
     if (!isKilledByTower) requestDebris(debrisId, afterDeadEffectPoint());
-    if (const int reward = engine::toInt(priceData.value); reward != 0) {
+    if (const int reward = toInt(priceData.value); reward != 0) {
         postNotification(CHANGE_RESOURCE_IN_PANEL, {.id = priceData.id, .count = reward, .add = true, .p = position()});
     }
 }

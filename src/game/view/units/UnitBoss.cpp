@@ -55,7 +55,7 @@ void UnitBoss::onTick(double step) {
     }
 
     if (WavesUnitsManager::getInstance().isWavesFinished) {
-        engine::proxy<UnitsProxy>().removeUnitFromStage(this);
+        proxy<UnitsProxy>().removeUnitFromStage(*this);
         return;
     }
     if (hasTurnedBack()) {
