@@ -6,7 +6,7 @@ void TimerSectors::create() {
     if (!container) ViewElement::create();
 }
 
-void TimerSectors::createSectors(int /*sectors*/, double time) {
+void TimerSectors::createSectors(double time) {
     // The menu may set its dials up before it is on the stage.
     create();
     _sectorsMc = addClip("AssetMagicRecharge");

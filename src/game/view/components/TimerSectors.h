@@ -4,17 +4,16 @@
 
 namespace game {
 
-/// The dial over a spell's icon: a shade that empties, frame by frame, while the spell recharges. It is drawn by its
-/// clip, so the radius and the number of sectors that it is given change nothing.
+/// The dial over a spell's icon: a shade that empties, frame by frame, while the spell recharges.
 class TimerSectors : public ViewElement {
 public:
-    explicit TimerSectors(double /*radius*/) { touchable = false; }
+    TimerSectors() { touchable = false; }
 
     void create() override;
     void onTick(double step) override;
 
     /// Builds the dial, hidden, for a recharge of `time` seconds.
-    void createSectors(int sectors, double time);
+    void createSectors(double time);
     /// Shows the full shade.
     void createTimer();
     /// Ends the recharge, and hides and rewinds the dial.
