@@ -1,0 +1,5 @@
+#include "EngineScene.h"
+
+int main() {
+    return platform::run([](platform::Host& host) { return std::make_unique<test::EngineScene>(host); });
+}
