@@ -48,7 +48,8 @@ public:
     void updateField();
     void updateUnitsInTiles();
     void updateShellsInTiles();
-    void cleanTileByRemovedUnit(const IUnit& unit);
+    /// Call before the unit is destroyed, while it still knows its tile.
+    static void cleanTileByRemovedUnit(const IUnit& unit);
     void setTowersForSearchByUnitInRange(IUnit& unit) const;
     /// A copy, since the rules remove units from the tile while they walk it.
     static std::vector<std::shared_ptr<IUnit>> getUnitsOnTile(const Tile* tile);
@@ -63,15 +64,18 @@ public:
 
     // Dropping and falling.
 
+    /// Whether a released tower can be dropped now. It cannot while any tower is moving or about to fall.
+    bool prepareDrop(const ITower& tower);
     /// Sets a released tower on the tile under its centre, pushing up what stands there, or sends it back.
     void trySetTowerOnTile(ITower& tower);
     /// Sets a lifted tower that has flown back as near to where it was lifted as the stacks allow. Never refuses.
     void setTowerBack(ITower& tower);
-    void updateAfterTweenedCorrectPosition(const ITower* tower);
+    void updateAfterTweenedCorrectPosition(const ITower& tower);
     /// Whether every tower but the given one stands on a tile.
     bool isAllTowersOnTiles(const ITower* except) const;
-    /// Whether no tower but the given one is moving or about to fall.
-    bool isFieldAtRest(const ITower* except) const;
+    /// Neither moving nor about to fall.
+    bool isTowerAtRest(const ITower& tower) const;
+    bool isFieldAtRest() const;
     bool isTileUnderTowerIsBusy(const ITower& tower) const;
     /// Whether the move about to start is the last of the tower's fall.
     bool isTowerCanMakeDropEffect(const ITower& tower) const;
@@ -85,7 +89,8 @@ public:
 
     /// Leaves a roof on the top tower of each column and on no other.
     void checkAndSetRoofs();
-    void checkAvailabaleTileForNewTower(ITower& tower);
+    void checkAvailabaleTileForNewTower(ITower& tower) const;
+    void removeRoof(const ITower& tower);
 
     /// One step of the screen's shake; a power of 0 puts the screen back at rest.
     void joltingAfterExplosion(double power);
@@ -94,6 +99,7 @@ private:
     Tile* tileAt(int row, int column) const;
     Tile* tileBelow(const Tile* tile) const;
     Tile* tileAbove(const Tile* tile) const;
+    Tile* tileUnderCentre(const ITower& tower) const;
     template <class Visit>
     void forTilesInRange(Point point, double range, double offSet, Visit visit) const;
     void initTiles();

@@ -10,6 +10,7 @@ class IMagic;
 class ITower;
 class IUnit;
 class MagicProxy;
+class Tile;
 
 /// Applies each cast spell to what stands in its area for as long as its animation plays, then removes it.
 class MagicsManager : public engine::Singleton<MagicsManager> {
@@ -21,6 +22,7 @@ public:
 
 private:
     void apply(IMagic& magic);
+    void strikeUnits(IMagic& magic, const Tile& tile);
     void burn(IMagic& magic, IUnit& unit);
     void freeze(IMagic& magic, IUnit& unit);
     void repair(IMagic& magic, ITower& tower);

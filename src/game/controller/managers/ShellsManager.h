@@ -8,7 +8,6 @@ namespace game {
 
 class IShell;
 class ShellsProxy;
-class Tile;
 class IViewElement;
 
 /// Finds what each flying shell hits and ends the shells whose time is up. The damage itself is dealt by

@@ -35,6 +35,8 @@ public:
     bool isAgressorInRange(const ITower& target, const IViewElement& agressor) const;
     bool isAgressorInRange(const IUnit& target, const IViewElement& agressor) const;
 
+    /// Where a shot to that side leaves the tower.
+    static Point getMuzzlePoint(const ITower& tower, bool toRight);
     static Point getCreateionPointForShootEffect(const ITower& tower);
     static Point getCreationCoordsForSide(const IViewElement& shooter, bool sideLeft);
     static bool isTargetRight(const ITower& tower);
@@ -53,15 +55,15 @@ public:
     void updateTowerSlots();
     int getStartSlotTowersAmount() const;
 
-    void makeDropExplosionIfUnderTowerExists(const ITower& tower) const;
+    static void makeDropExplosionIfUnderTowerExists(const ITower& tower);
     static void makeDropExplosion(const ITower& tower);
 
 private:
     static constexpr int MAX_SEARCH = 20;
 
-    bool isAnyTowerTileHaveUnits() const;
     void takeTurn(ITower& tower);
     void crushUnitsUnder(ITower& tower);
+    void breakOn(ITower& tower, IUnit& unit, double weight);
     void searchTarget(ITower& tower) const;
     bool isTargetOutOfRange(const ITower& tower) const;
     void fightBack(ITower& tower, IUnit& agressor) const;

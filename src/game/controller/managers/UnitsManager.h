@@ -39,11 +39,11 @@ public:
     bool isAgressorInRange(const IUnit& unit, const IUnit& agressor) const;
     bool isMeleeTargetInRange(const IUnit& unit) const;
 
-    bool isUnitExistsOnField(const IUnit& unit) const;
+    static bool isUnitExistsOnField(const IUnit& unit);
     bool isOnlyRequaredUnitExistsOnField(const IUnit& unit) const;
     bool isUnitTypeExistsOnField(ElementType type) const;
-    bool isTargetUnitExists(const IUnit& unit) const;
-    bool isFarTargetUnitExists(const IUnit& unit) const;
+    static bool isTargetUnitExists(const IUnit& unit);
+    static bool isFarTargetUnitExists(const IUnit& unit);
 
     /// The nearest unit of another team, when the unit can attack it; otherwise the unit stops shooting.
     std::shared_ptr<IUnit> checkDistanceAndShot(IUnit& unit) const;
@@ -57,10 +57,9 @@ private:
     void fly(IUnit& unit) const;
     void airUnitControlling(IUnit& unit, IViewElement& goal) const;
     bool isTargetOutOfRange(const IUnit& unit) const;
-    bool isOnField(const IViewElement* target) const;
 
     void answerShot(IUnit& unit, IUnit& shooter);
-    void answerShot(IUnit& unit, ITower& shooter) const;
+    static void answerShot(IUnit& unit, ITower& shooter);
     void answerBlow(IUnit& unit, IViewElement& agressor) const;
 
     double reachOf(const IUnit& unit) const;

@@ -23,6 +23,7 @@ private:
 
     double _joltingTime = 0;
     double _joltingPower = 0;
+    bool _isJolting = false;
 };
 
 } // namespace game

@@ -40,10 +40,9 @@ private:
     void onTick(double step);
 
     void addTowerOnField(const AddTowerOnField& body);
-    void placeAtOnce(ITower& tower, const Tile& tile);
-    void tweening(ITower& tower, const Tile& tile);
+    static void placeAtOnce(ITower& tower, const Tile& tile);
+    void tweening(ITower& tower, Tile& tile);
     void onTowerSettled(ITower& tower);
-    void checkColumnHeight(const ITower& tower);
     static void showKingState(double hp);
 
     GameProxy& _gameProxy;

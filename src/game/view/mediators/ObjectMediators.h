@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/MovieClip.h"
+#include "game/model/MediatorsRegistry.h"
 #include "game/model/data/NotificationsConsts.h"
 #include "game/view/IViewElement.h"
 #include "game/view/magic/IMagic.h"
@@ -16,6 +17,12 @@
 // mediator, so the rules of a tick see the objects where the last tick left them.
 
 namespace game {
+
+/// Gives the object a mediator of class `M`.
+template <class M, class T>
+void registerMediator(const std::shared_ptr<T>& object) {
+    MediatorsRegistry::getInstance().addMediatorToRegister<M>(object);
+}
 
 /// Serves one object of contract `T` on every tick of play.
 template <class T>

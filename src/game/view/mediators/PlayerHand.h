@@ -40,14 +40,15 @@ private:
 
     void carry(ITower& tower, const engine::Touch& touch);
     void carry(IMagic& magic, const engine::Touch& touch);
-    void release(ITower& tower);
-    void release(IMagic& magic) const;
+    void releaseTaken();
+    static void cast(IMagic& magic);
 
     void press(const engine::Touch& touch);
     void lift(ITower& tower);
     void dragLifted(const engine::Touch& touch);
     void releaseLifted();
 
+    void waitForDrop(ITower& tower);
     void showCeiling(bool visible) const;
     void reset();
 

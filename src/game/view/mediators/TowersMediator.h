@@ -12,6 +12,7 @@ class ITower;
 struct AddStartTower;
 struct AddTower;
 struct HitTower;
+struct TweeningTower;
 
 /// Sets up new towers, moves the ones that are pushed, fall or fly back, and removes the destroyed. On the tick it runs
 /// the towers' combat and, once the base has fallen, counts down to the defeat.
@@ -24,6 +25,9 @@ public:
     /// Moves the towers last handed over for it one tile up.
     void tweeningTowers();
 
+    /// Ends a tower from the panel that never reached the field: no effects, and its slot loses nothing.
+    static void discardTower(ITower& tower);
+
 private:
     void tickTimer(double step) override;
     void resetDefeat();
@@ -31,9 +35,11 @@ private:
 
     static void addPanelTower(const AddTower& body);
     static void addStartTower(const AddStartTower& body);
-    void hitTower(const HitTower& body);
+    static void hitTower(const HitTower& body);
     void removeTower(const std::shared_ptr<ITower>& tower);
 
+    static void tweenTower(const TweeningTower& body);
+    static void onTowerMoved(ITower& tower);
     void returnTower(const std::shared_ptr<ITower>& tower);
     void setReturnedTowerBack();
 
