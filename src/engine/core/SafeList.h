@@ -109,6 +109,14 @@ public:
         if (_walks == 0) compact();
     }
 
+    /// Entries that `less` does not tell apart keep their order. Not for the middle of a walk.
+    template <class Less>
+    void stableSort(Less less) {
+        const auto byObject = [&less](const Entry& a, const Entry& b) { return less(*a, *b); };
+        if (!std::is_sorted(_entries.begin(), _entries.end(), byObject))
+            std::stable_sort(_entries.begin(), _entries.end(), byObject);
+    }
+
     void clear() {
         removeIf([](const T&) { return true; });
     }

@@ -9,7 +9,7 @@
 #include "game/model/SceneryProxies.h"
 #include "game/model/data/NotificationsConsts.h"
 #include "game/view/game/Tile.h"
-#include "game/view/magic/MagicKinds.h"
+#include "game/view/magic/Magic.h"
 #include "game/view/media/SoundFX.h"
 
 #include <utility>
@@ -89,7 +89,8 @@ void MagicsManager::burn(IMagic& magic, IUnit& unit) {
 
 void MagicsManager::freeze(IMagic& magic, IUnit& unit) {
     unit.freeze(magic.value);
-    addAfterMagicEffect(GameIDs::AFTER_MAGIC_EFFECT_FREEZE, unit.pMagicEffectPosition, magic.value - MELT_SECONDS, &unit);
+    addAfterMagicEffect(GameIDs::AFTER_MAGIC_EFFECT_FREEZE, unit.pMagicEffectPosition, magic.value - MELT_SECONDS,
+                        &unit);
     magic.isCanUse = false;
     _iceTrap.award();
 }

@@ -24,7 +24,7 @@
 #include "game/view/healthBars/HealthBar.h"
 #include "game/view/media/Music.h"
 #include "game/view/media/SoundFX.h"
-#include "game/view/messages/MessageTimer.h"
+#include "game/view/messages/Message.h"
 #include "game/view/score/IScoreTF.h"
 
 #include <string>
