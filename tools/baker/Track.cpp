@@ -87,13 +87,15 @@ Track Track::wave(double centre, double amplitude, double period, double phase) 
 Gait::Pose Gait::at(double time) const {
     // A little over half, so that one foot of a pair is always on the ground.
     constexpr double PLANTED = .55;
-    constexpr double ROLL_DEGREES_PER_LIFT = 4;
+    // The toes trail as the foot leaves the ground, and the heel leads as it comes down.
+    constexpr double ROLL_DEGREES = 18;
     const double cycle = wrapped(time / period + phase, 1), stride = speed * period * PLANTED;
     if (cycle < PLANTED) return {stride * (.5 - cycle / PLANTED), 0, 0};
 
     const double t = (cycle - PLANTED) / (1 - PLANTED), backward = -speed * period * (1 - PLANTED);
-    return {hermite(t, stride, backward, backward) - stride / 2, -lift * std::sin(t * FULL_TURN / 2),
-            std::min(lift * ROLL_DEGREES_PER_LIFT, 24.0) * std::sin(t * FULL_TURN)};
+    const double height = std::sin(t * FULL_TURN / 2);
+    return {hermite(t, stride, backward, backward) - stride / 2, -lift * height,
+            ROLL_DEGREES * height * std::sin(t * FULL_TURN)};
 }
 
 double wrapped(double time, double period) {
