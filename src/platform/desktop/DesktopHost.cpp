@@ -125,7 +125,7 @@ private:
     Capabilities _capabilities = installedCapabilities("LNX", "Linux", userLocale());
     SystemClock _clock;
     Random _random{freshSeed()};
-    SdlWindow _window;
+    SdlWindow _window{programFolder() / "dep/icon.png"};
     NativeLoader _loader{programFolder()};
     FolderStorage _storage{savesFolder()};
     Stores _stores{_storage, [this](std::string_view line) { log(line); }};

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlWindow.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ SdlWindow::Video::Video() {
     started = SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(const std::string& iconFile) {
     if (!_video.started || fellBackToNoDisplay()) {
         _error = _video.started ? "there is no display" : SDL_GetError();
         return;
@@ -67,6 +68,8 @@ SdlWindow::SdlWindow() {
         return;
     }
     SDL_SetWindowMinimumSize(_window.get(), SMALLEST_SIZE.width, SMALLEST_SIZE.height);
+    if (const Handle<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(iconFile.c_str())})
+        SDL_SetWindowIcon(_window.get(), icon.get());
     _hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 

@@ -13,7 +13,7 @@ namespace platform {
 /// The game's resizable window with its GL context. When the machine gives no window, `createContext` says so.
 class SdlWindow final : public Window, public Graphics {
 public:
-    SdlWindow();
+    explicit SdlWindow(const std::string& iconFile);
     ~SdlWindow() override;
 
     Size drawableSize() const override;
