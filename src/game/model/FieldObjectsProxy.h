@@ -15,6 +15,7 @@ template <class T>
 class FieldObjectsProxy : public GameViewObjectsProxy {
 protected:
     const SafeList<T>& objects() const { return _objects; }
+    SafeList<T>& objects() { return _objects; }
 
     void list(T& object) { _objects.add(shared(&object)); }
 

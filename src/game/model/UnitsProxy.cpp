@@ -68,9 +68,9 @@ void UnitsProxy::removeUnitFromStage(IUnit& unit) {
     const auto held = unlist(unit);
     if (!held) return;
     count(unit, -1);
+    GameFieldManager::cleanTileByRemovedUnit(unit);
     unit.destroy();
     SoundFX::play(unit.arrSoundsDie);
-    GameFieldManager::getInstance().cleanTileByRemovedUnit(unit);
 }
 
 void UnitsProxy::removeAllUnits() {

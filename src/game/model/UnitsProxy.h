@@ -25,6 +25,10 @@ public:
     void checkAndSetWaves() const;
 
     const SafeList<IUnit>& arrUnitsOnField() const { return objects(); }
+    template <class Less>
+    void sortUnits(Less less) {
+        objects().stableSort(less);
+    }
     int unitsEnemyLen() const { return _unitsEnemyLen; }
     int unitOurLen() const { return _unitOurLen; }
 

@@ -20,7 +20,7 @@ bool requestShell(std::string_view shellId, CreateShell request) {
 void requestExplosion(std::string_view explosionId, CreateExplosion request) {
     if (explosionId.empty()) return;
     request.cl = Imports::find(Imports::EXPLOSIONS, explosionId);
-    request.exVo = ExplosionRepository::getInstance().getExplostionInfoById(explosionId);
+    if (!request.exVo) request.exVo = ExplosionRepository::getInstance().getExplostionInfoById(explosionId);
     postNotification(CREATE_EXPLOSION, request);
 }
 

@@ -14,6 +14,7 @@ bool isExplosionId(std::string_view id);
 
 /// False when the catalogue has no such shell. A class already set in the request is kept.
 bool requestShell(std::string_view shellId, CreateShell request);
+/// A record already set in the request is kept.
 void requestExplosion(std::string_view explosionId, CreateExplosion request);
 void requestDebris(std::string_view debrisId, Point p);
 

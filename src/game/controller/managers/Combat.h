@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/Engine.h"
+#include "game/view/Motion.h"
 #include "game/view/towers/ITower.h"
 #include "game/view/units/IUnit.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -30,8 +30,7 @@ bool is(const IViewElement& object) {
 }
 
 inline double distance(Point a, Point b) {
-    const Point d = a - b;
-    return std::sqrt(d.x * d.x + d.y * d.y);
+    return lengthOf(a - b);
 }
 
 /// Half the object's size on from its position: the centre of a tower, the lower right corner of a unit.

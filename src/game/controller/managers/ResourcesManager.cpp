@@ -6,6 +6,8 @@
 #include "game/model/data/NotificationsConsts.h"
 #include "game/view/score/IScoreTF.h"
 
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -20,7 +22,8 @@ double goldPriceOf(std::string_view towerId) {
 
 } // namespace
 
-ResourcesManager::ResourcesManager() : _resourcesProxy(proxy<ResourcesProxy>()), _scoreTFsProxy(proxy<ScoreTFsProxy>()) {}
+ResourcesManager::ResourcesManager()
+    : _resourcesProxy(proxy<ResourcesProxy>()), _scoreTFsProxy(proxy<ScoreTFsProxy>()) {}
 
 void ResourcesManager::updatePanelResources(double step) {
     for (const auto& [id, counter] : _scoreTFsProxy.dicScoreTFs())
@@ -68,7 +71,8 @@ bool ResourcesManager::isNotEnoughResourceForUpgrade(std::string_view tid, int l
 }
 
 void ResourcesManager::useCash(double cost) const {
-    postNotification(CHANGE_RESOURCE_IN_PANEL, {.id = Constants::RESOURCE_GOLD, .count = toInt(getCurrentGold() - cost)});
+    postNotification(CHANGE_RESOURCE_IN_PANEL,
+                     {.id = Constants::RESOURCE_GOLD, .count = toInt(getCurrentGold() - cost)});
 }
 
 void ResourcesManager::buyTower(std::string_view tid) const {

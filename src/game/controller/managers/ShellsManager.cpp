@@ -1,6 +1,5 @@
 #include "game/controller/managers/ShellsManager.h"
 
-#include "game/Imports.h"
 #include "game/controller/managers/Combat.h"
 #include "game/controller/managers/GameFieldManager.h"
 #include "game/controller/managers/TowersManager.h"
@@ -9,6 +8,7 @@
 #include "game/model/Repositories.h"
 #include "game/model/data/NotificationsConsts.h"
 #include "game/utils/GameUtils.h"
+#include "game/view/Requests.h"
 #include "game/view/game/Tile.h"
 #include "game/view/shells/IShell.h"
 #include "game/view/shells/ShellBalistic.h"
@@ -35,12 +35,11 @@ void blowUp(const IShell& shell) {
     }
 
     const bool isBetweenUnits = combat::as<IUnit>(shell.target) && combat::as<IUnit>(shell.bornInElement);
-    postNotification(CREATE_EXPLOSION, {.cl = Imports::find(Imports::EXPLOSIONS, id),
-                                        .exVo = record,
-                                        .p = {shell.x, shell.y - BLAST_LIFT},
-                                        .damage = shell.damage,
-                                        .group = isBetweenUnits ? Constants::GROUP_PLAYER : shell.shellGroup,
-                                        .biLeft = shell.bornInElement && shell.bornInElement->x < shell.x});
+    requestExplosion(id, {.exVo = record,
+                          .p = {shell.x, shell.y - BLAST_LIFT},
+                          .damage = shell.damage,
+                          .group = isBetweenUnits ? Constants::GROUP_PLAYER : shell.shellGroup,
+                          .biLeft = shell.bornInElement && shell.bornInElement->x < shell.x});
 }
 
 void showShellEnd(const IShell& shell) {
@@ -77,7 +76,8 @@ void hitDefendersOn(const Tile& tile, IShell& shell) {
     const auto target = shell.target;
     if (auto* ally = combat::as<IUnit>(target)) {
         const Point margin{ally->width() / ALLY_MARGIN_DIVISOR, ally->height() / ALLY_MARGIN_DIVISOR};
-        const bool touches = ally->currentTile() == &tile || GameUtils::hitTestObjects(*ally, shell, margin.x, margin.y);
+        const bool touches =
+            ally->currentTile() == &tile || GameUtils::hitTestObjects(*ally, shell, margin.x, margin.y);
         if (touches && ally->shellGroup != shell.shellGroup) UnitsManager::getInstance().hitWithShell(shell, *ally);
         return;
     }

@@ -1,17 +1,16 @@
 #include "game/controller/managers/TowersManager.h"
 
 #include "engine/text/TextField.h"
-#include "game/Imports.h"
 #include "game/controller/managers/Combat.h"
 #include "game/controller/managers/GameFieldManager.h"
 #include "game/controller/managers/ShellsManager.h"
 #include "game/controller/managers/UnitsManager.h"
 #include "game/model/GameProxy.h"
 #include "game/model/PanelProxies.h"
-#include "game/model/Repositories.h"
 #include "game/model/TowersProxy.h"
 #include "game/model/UnitsProxy.h"
 #include "game/model/data/NotificationsConsts.h"
+#include "game/view/Requests.h"
 #include "game/view/components/TowerSlot.h"
 #include "game/view/game/Tile.h"
 #include "game/view/shells/IShell.h"
@@ -40,7 +39,8 @@ constexpr double SPARKS_RIGHT_INSET = 10;
 constexpr double DUST_LIFT = 10;
 
 bool canAimAt(const ITower& tower, const IUnit& unit) {
-    return tower.targetType == Constants::TYPE_ALL || (tower.targetType != ElementType::NONE && tower.targetType == unit.type);
+    return tower.targetType == Constants::TYPE_ALL ||
+           (tower.targetType != ElementType::NONE && tower.targetType == unit.type);
 }
 
 bool standsOnUnits(const ITower& tower) {
@@ -50,7 +50,9 @@ bool standsOnUnits(const ITower& tower) {
 } // namespace
 
 TowersManager::TowersManager()
-    : _gameProxy(proxy<GameProxy>()), _towersProxy(proxy<TowersProxy>()), _unitsProxy(proxy<UnitsProxy>()),
+    : _gameProxy(proxy<GameProxy>()),
+      _towersProxy(proxy<TowersProxy>()),
+      _unitsProxy(proxy<UnitsProxy>()),
       _towerSlots(proxy<TowersSlotsProxy>()) {}
 
 // The towers' pass
@@ -296,9 +298,7 @@ void TowersManager::makeDropExplosionIfUnderTowerExists(const ITower& tower) {
 
 void TowersManager::makeDropExplosion(const ITower& tower) {
     const Point size = tower.size();
-    postNotification(CREATE_EXPLOSION, {.cl = Imports::find(Imports::EXPLOSIONS, DROP_EXPLOSION),
-                                        .exVo = ExplosionRepository::getInstance().getExplostionInfoById(DROP_EXPLOSION),
-                                        .p = tower.position() + Point{size.x / 2, size.y - DUST_LIFT}});
+    requestExplosion(DROP_EXPLOSION, {.p = tower.position() + Point{size.x / 2, size.y - DUST_LIFT}});
 }
 
 } // namespace game
