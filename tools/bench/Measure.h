@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+template <class Work>
+double millisecondsOf(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The sample that `share` (0 to 1) of the samples do not exceed.
+double percentile(std::vector<double> samples, double share);
+
+/// Prints a figure beside its budget.
+void report(std::string_view figure, double value, double budget, std::string_view unit);
+
+/// Median times of drawing the stage, until the GPU is done.
+struct DrawTimes {
+    /// As the game draws: walking the display list, batching, sending and drawing.
+    double whole;
+    /// The same quads, on the GPU already, with nothing left to do but draw them.
+    double prebuilt;
+};
+
+/// Takes the two in turn, so that whatever else the machine is doing weighs on both alike. `change` runs before each
+/// pair, untimed.
+DrawTimes timeDrawing(const std::function<void()>& change);
+
+} // namespace bench
