@@ -1,1 +1,0 @@
-// Keeps the framework library buildable until its first source is in.

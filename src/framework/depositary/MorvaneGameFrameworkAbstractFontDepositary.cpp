@@ -1,0 +1,20 @@
+#include "framework/depositary/MorvaneGameFrameworkAbstractFontDepositary.h"
+
+#include <pugixml.hpp>
+
+#include "engine/text/BitmapFont.h"
+#include "framework/AsyncLoaders.h"
+
+namespace framework {
+
+MorvaneGameFrameworkAbstractFontDepositary::MorvaneGameFrameworkAbstractFontDepositary(std::string_view description,
+                                                                                       platform::Picture picture) {
+    if (description.empty()) return;
+    const Xml xml = parseXml(description);
+    if (!xml) throw std::invalid_argument("the font description is not XML");
+    const auto font =
+        std::make_shared<engine::BitmapFont>(engine::Texture::fromPicture(std::move(picture)), xml->document_element());
+    engine::registerFont(font->name(), font);
+}
+
+} // namespace framework

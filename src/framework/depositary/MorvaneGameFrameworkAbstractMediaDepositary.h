@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "framework/depositary/Depositary.h"
+#include "platform/Bytes.h"
+
+namespace engine {
+class Sound;
+}
+
+namespace framework {
+
+/// Loads a sound library into the engine's mixer, where the whole program then finds its sounds by name. When the
+/// library cannot be loaded the depositary never completes, and the game stays silent.
+class MorvaneGameFrameworkAbstractMediaDepositary : public Depositary {
+public:
+    /// Null when no library holds the name.
+    std::shared_ptr<engine::Sound> getMedia(std::string_view className) const;
+
+protected:
+    /// The embedded library comes first; with neither, the depositary is complete at once.
+    explicit MorvaneGameFrameworkAbstractMediaDepositary(std::string_view name, platform::ByteView embedded = {},
+                                                         std::string address = {});
+
+    void ini();
+
+private:
+    void adopt(platform::ByteView file);
+
+    platform::ByteView _embedded;
+    std::string _address;
+    std::set<std::string, std::less<>> _soundNames;
+};
+
+} // namespace framework
