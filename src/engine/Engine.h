@@ -25,6 +25,8 @@ inline constexpr EventType<> CONTEXT_ERROR{"error"};
 /// animation clock and sends ENTER_FRAME, in that order. A stopped engine still draws.
 class Engine : public Singleton<Engine, EventDispatcher> {
 public:
+    static constexpr std::string_view VERSION = "1.0";
+
     using RootFactory = std::function<std::shared_ptr<DisplayObject>()>;
 
     /// Disposes what is still on the stage, so that objects which hold each other let go.

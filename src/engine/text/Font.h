@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -28,6 +29,8 @@ public:
     virtual double advance(char32_t letter, char32_t next) const = 0;
     /// The letter as it should be drawn with `pixelSize` pixels to the em, smeared over `blur` pixels.
     virtual Glyph glyph(char32_t letter, double pixelSize, double blur) = 0;
+    /// The letter as closed polygons around the pen, for drawing without the GPU. A bitmap font has none.
+    virtual std::vector<std::vector<Point>> contours(char32_t /*letter*/) const { return {}; }
 };
 
 /// Lets text fields use `font`. "MorrisModernC Regular" and "Arial" are there from the start.

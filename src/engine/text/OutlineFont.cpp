@@ -59,6 +59,30 @@ Glyph OutlineFont::glyph(char32_t letter, double pixelSize, double blur) {
     return cache.add(key, rasterise(static_cast<int>(letter), steps / STEPS_PER_PIXEL, blurRadius));
 }
 
+std::vector<std::vector<Point>> OutlineFont::contours(char32_t letter) const {
+    constexpr int STEPS = 4;
+    stbtt_vertex* vertices = nullptr;
+    const int count = stbtt_GetCodepointShape(&_info, static_cast<int>(letter), &vertices);
+    const auto inEms = [this](int x, int y) { return Point{x * _emsPerUnit, -y * _emsPerUnit}; };
+
+    std::vector<std::vector<Point>> polygons;
+    for (int i = 0; i < count; ++i) {
+        const stbtt_vertex& vertex = vertices[i];
+        const Point end = inEms(vertex.x, vertex.y);
+        if (vertex.type == STBTT_vmove) polygons.emplace_back();
+        if (vertex.type == STBTT_vcurve) {
+            const Point start = polygons.back().back();
+            for (int step = 1; step < STEPS; ++step) {
+                const double t = static_cast<double>(step) / STEPS;
+                polygons.back().push_back(start * ((1 - t) * (1 - t)) + inEms(vertex.cx, vertex.cy) * (2 * t * (1 - t)) + end * (t * t));
+            }
+        }
+        polygons.back().push_back(end);
+    }
+    stbtt_FreeShape(&_info, vertices);
+    return polygons;
+}
+
 GlyphBitmap OutlineFont::rasterise(int letter, double pixelSize, int blurRadius) const {
     const auto scaleY = static_cast<float>(pixelSize * _emsPerUnit);
     const float scaleX = scaleY * OVERSAMPLING;

@@ -18,6 +18,7 @@ public:
     double lineHeight() const override { return _lineHeight; }
     double advance(char32_t letter, char32_t next) const override;
     Glyph glyph(char32_t letter, double pixelSize, double blur) override;
+    std::vector<std::vector<Point>> contours(char32_t letter) const override;
 
 private:
     GlyphBitmap rasterise(int letter, double pixelSize, int blurRadius) const;

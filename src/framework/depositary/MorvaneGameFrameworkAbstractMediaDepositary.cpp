@@ -1,6 +1,5 @@
 #include "framework/depositary/MorvaneGameFrameworkAbstractMediaDepositary.h"
 
-#include "engine/Engine.h"
 #include "engine/audio/SoundMixer.h"
 #include "framework/MorvaneGameFrameworkAddons.h"
 #include "framework/extensions/MorvaneTraceModule.h"

@@ -74,10 +74,7 @@ Outline Outline::rectangle(const engine::Rect& rect, double cornerRadius) {
     addQuarter(contour, {inner.x, inner.y}, cornerRadius, 2);
     addQuarter(contour, {inner.right(), inner.y}, cornerRadius, 3);
     contour.push_back(contour.front());
-
-    Outline outline;
-    outline._contours.push_back(std::move(contour));
-    return outline;
+    return Outline(std::vector<Contour>{std::move(contour)});
 }
 
 Outline Outline::circle(Point centre, double radius) {

@@ -12,6 +12,9 @@ class Outline {
 public:
     using Contour = std::vector<engine::Point>;
 
+    Outline() = default;
+    explicit Outline(std::vector<Contour> contours) : _contours(std::move(contours)) {}
+
     /// Reads the absolute commands M, L, Q, C and Z, with blanks between all letters and numbers. Throws
     /// std::invalid_argument for anything else.
     static Outline parse(std::string_view commands);

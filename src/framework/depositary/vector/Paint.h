@@ -29,6 +29,8 @@ std::uint32_t parseHexColour(std::string_view text);
 /// One colour, or a gradient through evenly spaced colours.
 class Paint {
 public:
+    explicit Paint(Colour colour) : _stops{colour} {}
+
     /// Reads "COLOUR", "linear x1 y1 x2 y2 COLOUR..." or "radial x y radius COLOUR...", where a colour is #RRGGBB or
     /// #RRGGBBAA. Throws std::invalid_argument for anything else.
     static Paint parse(std::string_view text);
@@ -36,6 +38,8 @@ public:
     Colour at(engine::Point point) const;
 
 private:
+    Paint() = default;
+
     engine::Point _origin;
     engine::Point _direction; ///< Of a linear gradient, from its first colour to its last.
     double _radius = 0;       ///< Of a radial gradient.
