@@ -1,0 +1,5 @@
+#include "game/Application.h"
+
+int main() {
+    return platform::run(game::Application::create);
+}
