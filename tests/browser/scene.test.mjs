@@ -14,7 +14,6 @@ test('the engine draws the same in Chromium as natively, also after losing its c
 
   const player = await open(t, addressOf('scene'), { viewport: { width: 1024, height: 768 } });
   const { page } = player;
-  await page.addStyleTag({ content: '#loading { display: none }' });
   await until('the scene', () => player.log.some((line) => line.includes('The scene stands still')));
 
   async function assertSamePicture() {

@@ -132,7 +132,10 @@ void buildScene() {
 
 EngineScene::EngineScene(platform::Host& host) : Application(host) {
     Engine& engine = Engine::getInstance();
-    engine.addEventListener(CONTEXT_CREATE, &engine, buildScene);
+    // A restored context is announced too, and must bring the same scene back.
+    engine.addEventListener(CONTEXT_CREATE, &engine, [] {
+        if (!Engine::getInstance().isStarted()) buildScene();
+    });
     engine.launch();
     if (host.services().page) host.services().page->hideLoadingBar();
 }

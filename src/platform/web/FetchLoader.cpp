@@ -17,9 +17,9 @@ Picture toPicture(const val& imageData) {
 } // namespace
 
 void FetchLoader::load(std::string address, BytesCallback done) {
-    const Callback answer{[this, done = std::move(done)](const val& bytes) {
+    const val answer = makeCallback([this, done = std::move(done)](const val& bytes) {
         _deliver([&] { done(bytes.isNull() ? std::nullopt : std::optional(copyOf(bytes))); });
-    }};
+    });
     const val files = shell("files");
     if (isWebAddress(address))
         files.call<void>("download", address, DOWNLOAD_TIME_LIMIT_MS, DOWNLOAD_SIZE_LIMIT, answer);
@@ -30,9 +30,9 @@ void FetchLoader::load(std::string address, BytesCallback done) {
 }
 
 void FetchLoader::decode(Bytes encoded, PictureCallback done) {
-    const Callback answer{[this, done = std::move(done)](const val& imageData) {
+    const val answer = makeCallback([this, done = std::move(done)](const val& imageData) {
         _deliver([&] { done(imageData.isNull() ? std::nullopt : std::optional(toPicture(imageData))); });
-    }};
+    });
     const ByteView bytes{encoded.data(), encoded.size()};
     if (measurePicture(bytes))
         shell("files").call<void>("decode", viewOf(bytes), answer);

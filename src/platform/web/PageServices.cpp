@@ -29,7 +29,7 @@ void WebPage::addCallback(std::string_view name, std::function<void()> callback)
     const auto fromOrigin = [this, callback = std::move(callback)](const val& origin) {
         if (isWithinDomain(origin.as<std::string>(), _allowedDomain)) _deliver(callback);
     };
-    shell("bridge").call<void>("addCallback", std::string(name), Callback{fromOrigin});
+    shell("bridge").call<void>("addCallback", std::string(name), makeCallback(fromOrigin));
 }
 
 void WebPage::call(std::string_view name, std::optional<int> argument) {
@@ -51,7 +51,7 @@ void WebPortal::ini(std::string_view gameId) {
 }
 
 PortalClient::ListenerId WebPortal::addEventListener(PortalEvent event, std::function<void()> listener) {
-    const Callback callback{[this, listener = std::move(listener)](const val&) { _deliver(listener); }};
+    const val callback = makeCallback([this, listener = std::move(listener)](const val&) { _deliver(listener); });
     callOrThrow(_client, "addEventListener", ++_lastId, std::string(nameOf(event)), callback);
     return _lastId;
 }

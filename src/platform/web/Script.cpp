@@ -3,6 +3,19 @@
 #include <emscripten/bind.h>
 
 namespace platform {
+namespace {
+
+struct Callback {
+    std::function<void(const val&)> function;
+
+    void run(const val& argument) const {
+        // A copy, because the function may have the shell delete this.
+        const auto running = function;
+        running(argument);
+    }
+};
+
+} // namespace
 
 EMSCRIPTEN_BINDINGS(callback) {
     emscripten::class_<Callback>("Callback").function("run", &Callback::run);
@@ -10,6 +23,10 @@ EMSCRIPTEN_BINDINGS(callback) {
 
 val shell(const char* part) {
     return val::module_property("shell")[part];
+}
+
+val makeCallback(std::function<void(const val&)> function) {
+    return val(Callback{std::move(function)});
 }
 
 val viewOf(ByteView bytes) {

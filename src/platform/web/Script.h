@@ -15,12 +15,7 @@ using emscripten::val;
 val shell(const char* part);
 
 /// A C++ function as the shell gets it. The shell calls `run`, and `delete` once it has no more use for it.
-struct Callback {
-    std::function<void(val)> function;
-
-    /// Runs a copy, because the function may have the shell delete this.
-    void run(val argument) const { Callback{*this}.function(std::move(argument)); }
-};
+val makeCallback(std::function<void(const val&)> function);
 
 /// Runs code of the application from a callback: not after the game has failed, and failing it on an exception.
 using Deliver = std::function<void(const std::function<void()>&)>;

@@ -72,7 +72,7 @@ public:
     void fail(std::string_view message, std::function<void()> onButton) override {
         log(message);
         if (std::exchange(_failed, true)) return;
-        const val button = onButton ? val(Callback{[onButton](const val&) { onButton(); }}) : val::null();
+        const val button = onButton ? makeCallback([onButton](const val&) { onButton(); }) : val::null();
         shell("errorPage").call<void>("show", std::string(message), button);
     }
 
@@ -90,7 +90,7 @@ private:
         const auto delivered = [this, handler = std::move(handler)](const val& data) {
             deliver([&] { handler(data); });
         };
-        shell("events").call<void>(event, Callback{delivered});
+        shell("events").call<void>(event, makeCallback(delivered));
     }
 
     void setVisible(bool visible) {
