@@ -11,6 +11,9 @@
 namespace baker {
 namespace {
 
+/// Wide skies would show bands in 256 colours. The other atlases make do with that, for a short download.
+constexpr int FULL_COLOUR_ATLAS = 4;
+
 /// One frame to be rendered.
 struct Shot {
     const Clip* clip;
@@ -96,7 +99,8 @@ void bakeAtlas(int number, const std::vector<Shot>& shots, const Cache& cache, c
             sprites[shot.name()];
         inParallel(shots.size(), [&](std::size_t i) { sprites.at(shots[i].name()) = spriteOf(shots[i], cache); });
         const Atlas atlas = within(name, [&] { return Atlas::pack(sprites); });
-        contents = {atlas.description, atlas.picture.png(), atlas.picture.halved().png()};
+        const auto encode = number == FULL_COLOUR_ATLAS ? &Bitmap::png : &Bitmap::indexedPng;
+        contents = {atlas.description, (atlas.picture.*encode)(), (atlas.picture.halved().*encode)()};
         for (std::size_t i = 0; i < files.size(); ++i)
             cache.store(hashOf(files[i], key), *contents[i]);
     }

@@ -1,5 +1,7 @@
 #include "baker/Bitmap.h"
 
+#include "baker/Indexed.h"
+
 #include <algorithm>
 #include <librsvg/rsvg.h>
 #include <png.h>
@@ -30,6 +32,35 @@ Document parseDocument(const Fragment& drawing, Rect area) {
 
 std::uint32_t byteOf(std::uint32_t pixel, int shift) {
     return (pixel >> shift) & 0xff;
+}
+
+/// Red, green, blue and alpha as a PNG has them: the colours not multiplied.
+std::vector<png_byte> straightBytes(const std::vector<std::uint32_t>& pixels) {
+    std::vector<png_byte> straight;
+    straight.reserve(pixels.size() * sizeof(std::uint32_t));
+    for (const auto pixel : pixels) {
+        const auto alpha = byteOf(pixel, 24);
+        for (const int shift : {16, 8, 0})
+            straight.push_back(alpha ? std::min(255u, (byteOf(pixel, shift) * 255 + alpha / 2) / alpha) : 0);
+        straight.push_back(alpha);
+    }
+    return straight;
+}
+
+/// With `colours`, `data` holds an index for each pixel; without, the pixels themselves.
+std::string encodePng(int width, int height, const std::vector<png_byte>& data,
+                      const std::vector<png_byte>& colours = {}) {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = colours.empty() ? PNG_FORMAT_RGBA : PNG_FORMAT_RGBA_COLORMAP,
+                    .colormap_entries = static_cast<png_uint_32>(colours.size() / sizeof(std::uint32_t))};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string file(size, '\0');
+    if (!png_image_write_to_memory(&image, file.data(), &size, 0, data.data(), 0, colours.data()))
+        throw Error(image.message);
+    file.resize(size);
+    return file;
 }
 
 } // namespace
@@ -80,24 +111,12 @@ Bitmap Bitmap::halved() const {
 }
 
 std::string Bitmap::png() const {
-    std::vector<png_byte> straight;
-    straight.reserve(bytes().size());
-    for (const auto pixel : pixels) {
-        const auto alpha = byteOf(pixel, 24);
-        for (const int shift : {16, 8, 0})
-            straight.push_back(alpha ? std::min(255u, (byteOf(pixel, shift) * 255 + alpha / 2) / alpha) : 0);
-        straight.push_back(alpha);
-    }
+    return encodePng(width, height, straightBytes(pixels));
+}
 
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(width),
-                    .height = static_cast<png_uint_32>(height),
-                    .format = PNG_FORMAT_RGBA};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string file(size, '\0');
-    if (!png_image_write_to_memory(&image, file.data(), &size, 0, straight.data(), 0, nullptr)) throw Error(image.message);
-    file.resize(size);
-    return file;
+std::string Bitmap::indexedPng() const {
+    const auto indexed = Indexed::of(*this);
+    return encodePng(width, height, indexed.indices, straightBytes(indexed.colours));
 }
 
 Canvas canvasOn(Bitmap& bitmap) {

@@ -27,6 +27,8 @@ struct Bitmap {
     void paste(const Bitmap& source, int x, int y);
     Bitmap halved() const;
     std::string png() const;
+    /// In 256 colours.
+    std::string indexedPng() const;
 };
 
 /// Draws into a bitmap, which must outlive it.
