@@ -13,6 +13,12 @@ class GameParticle : public engine::ParticleSystem {
 public:
     using ParticleSystem::ParticleSystem;
 
+    /// A trail that goes with its level leaves the animation clock, where its last particles would never die.
+    void dispose() override {
+        stop(/*clearParticles=*/true);
+        ParticleSystem::dispose();
+    }
+
     std::shared_ptr<IViewElement> target;
 };
 
