@@ -106,7 +106,7 @@ TEST_F(SavesTest, WhoWinsAndQuitsAtOnceFindsTheNextLevelOpenInEverySlot) {
         awaitWin();
         first.press("Button_nextLevel");
 
-        const Json saved = readSlot(slot);
+        Json saved = readSlot(slot);
         EXPECT_EQ(saved["lastCompletedLvl"], 2);
         EXPECT_EQ(saved["objLevelsStates"], Json::parse(R"({"level_1": {"state": "level_state_finished", "stLen": 3},
                                                             "level_2": {"state": "level_state_available"}})"));
@@ -127,7 +127,7 @@ TEST_F(SavesTest, ClosingTheShopAfterGivingUpKeepsTheProgress) {
     player.awaitForm("FormUpgrades");
     player.press("Button_Close");
 
-    const Json saved = readSlot(1);
+    Json saved = readSlot(1);
     EXPECT_TRUE(saved.contains("towUpLvls")) << "the shop did not save";
     EXPECT_EQ(saved["lastCompletedLvl"], 4);
     EXPECT_EQ(saved["gold"], 100);
@@ -143,7 +143,7 @@ TEST_F(SavesTest, AWinWithFewerStarsKeepsItsGoldAndTheBetterStars) {
         leaveWin(button);
         player.wait(1);
 
-        const Json saved = readSlot(1);
+        Json saved = readSlot(1);
         EXPECT_EQ(saved["gold"], 115) << button;
         EXPECT_EQ(saved["objLevelsStates"][levelKey(level)]["stLen"], 3);
     }
@@ -175,7 +175,7 @@ TEST_F(SavesTest, ScoresAndLostTowersStayInTheirSlot) {
     player.press("Button_MainMenu");
     player.pickSlot(2);
     EXPECT_EQ(towersBonusOfAWin(), "975");
-    const Json second = readSlot(2);
+    Json second = readSlot(2);
     EXPECT_EQ(second["dicLvlsScore"], Json({{"level_1", second["score"]}}));
 }
 
