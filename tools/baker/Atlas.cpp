@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
 namespace baker {
@@ -79,10 +78,12 @@ Atlas Atlas::pack(const std::map<std::string, Sprite>& sprites) {
     Atlas atlas{"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas>\n", arrange(cells)};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const stbrp_rect& cell = cells[i];
-        atlas.picture.paste(bitmaps[i]->cut({-GRID, -GRID, cell.w * GRID, cell.h * GRID}), cell.x * GRID, cell.y * GRID);
+        atlas.picture.paste(bitmaps[i]->cut({-GRID, -GRID, cell.w * GRID, cell.h * GRID}), cell.x * GRID,
+                            cell.y * GRID);
     }
     for (const auto& [name, sprite] : sprites)
-        atlas.description += describe(name, sprite, cells[cellByPixels.at({sprite.bitmap.width, sprite.bitmap.bytes()})]);
+        atlas.description +=
+            describe(name, sprite, cells[cellByPixels.at({sprite.bitmap.width, sprite.bitmap.bytes()})]);
     atlas.description += "</TextureAtlas>\n";
     return atlas;
 }

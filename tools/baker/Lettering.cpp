@@ -3,7 +3,6 @@
 #include <glib.h>
 #include <span>
 
-#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
 namespace baker {
