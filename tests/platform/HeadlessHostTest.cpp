@@ -1,5 +1,5 @@
 #include "platform/headless/HeadlessHost.h"
-#include "platform/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "platform/native/Files.h"
 
 #include <GLES2/gl2.h>

@@ -1,5 +1,5 @@
 #include "platform/Stores.h"
-#include "platform/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "platform/headless/MemoryStorage.h"
 #include "platform/native/FolderStorage.h"
 

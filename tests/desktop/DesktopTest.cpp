@@ -1,0 +1,101 @@
+// The real program in a real window. CTest runs these under Xvfb.
+
+#include "platform/native/Files.h"
+#include "playtest/Player.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A run of the program with its own saves, its log caught in a file.
+class Program {
+public:
+    Program(const fs::path& program, const std::string& environment) {
+        // Mesa is unloaded before the leak check, which then cannot tell what it still holds.
+        const std::string command = "exec env ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null " + environment +
+                                    " XDG_DATA_HOME=\"$1\" \"$0\" 2>\"$1/log\"";
+        const char* arguments[] = {"sh", "-c", command.c_str(), program.c_str(), _home.path().c_str(), nullptr};
+        posix_spawnp(&_process, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
+    }
+
+    ~Program() {
+        if (_process > 0) quit();
+    }
+
+    int awaitExit() {
+        int status = 0;
+        waitpid(std::exchange(_process, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int quit() {
+        kill(_process, SIGTERM);
+        return awaitExit();
+    }
+
+    bool hasStore(const std::string& name) const { return fs::exists(_home.path() / "zarnholt" / (name + ".json")); }
+    std::string log() const { return std::string(platform::asText(platform::readFile(_home.path() / "log").value())); }
+
+private:
+    TemporaryFolder _home;
+    pid_t _process = 0;
+};
+
+fs::path builtProgram() {
+    return platform::programFolder() / "zarnholt";
+}
+
+TEST(Desktop, AResizedWindowTakesClicksSavesAndQuits) {
+    // The headless game tells where things are.
+    playtest::Player rehearsal;
+    rehearsal.awaitForm("FormMenu");
+    const engine::Point play = rehearsal.centerOf("Button_Play");
+    rehearsal.tap(play);
+    rehearsal.wait(2);
+    const engine::Point slot = rehearsal.centerOfSaveSlot(1);
+
+    Program program(builtProgram(), "");
+    const auto inWindow = [](const std::string& action) {
+        const std::string command = "xdotool search --sync --onlyvisible --name ^Zarnholt$ " + action + " >/dev/null";
+        [[maybe_unused]] const int status = std::system(command.c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    };
+    // At 1000 x 384 the stage has half its size and begins 244 pixels from the left.
+    const auto click = [&](engine::Point point) {
+        inWindow("mousemove --window %1 " + std::to_string(static_cast<int>(244 + point.x / 2)) + ' ' +
+                 std::to_string(static_cast<int>(point.y / 2)) + " click 1");
+    };
+    for (int attempt = 0; attempt < 60 && !program.hasStore("ZarnholtSlot1"); ++attempt) {
+        inWindow("windowsize %1 1000 384");
+        click(play);
+        click(slot);
+    }
+    EXPECT_TRUE(program.hasStore("ZarnholtSlot1")) << program.log();
+    EXPECT_EQ(program.quit(), EXIT_SUCCESS) << program.log();
+}
+
+// With no display these have no message box to wait at.
+
+TEST(Desktop, WithoutADisplayItSaysSoAndFails) {
+    Program program(builtProgram(), "DISPLAY= WAYLAND_DISPLAY=none");
+    EXPECT_EQ(program.awaitExit(), EXIT_FAILURE);
+    EXPECT_THAT(program.log(), testing::HasSubstr("no display"));
+}
+
+TEST(Desktop, WithoutItsAssetsItNamesTheFileAndFails) {
+    const TemporaryFolder elsewhere;
+    fs::copy_file(builtProgram(), elsewhere.path() / "zarnholt");
+    Program program(elsewhere.path() / "zarnholt", "DISPLAY= WAYLAND_DISPLAY=none SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(program.awaitExit(), EXIT_FAILURE);
+    EXPECT_THAT(program.log(), testing::HasSubstr("dep/xml/assets_1.xml"));
+}
+
+} // namespace
