@@ -23,7 +23,8 @@ public:
         const std::string command = "exec env ASAN_OPTIONS=detect_leaks=0 ALSOFT_DRIVERS=null " + environment +
                                     " XDG_DATA_HOME=\"$1\" \"$0\" 2>\"$1/log\"";
         const char* arguments[] = {"sh", "-c", command.c_str(), program.c_str(), _home.path().c_str(), nullptr};
-        posix_spawnp(&_process, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ);
+        if (posix_spawnp(&_process, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+            throw std::runtime_error("Cannot start " + program.string());
     }
 
     ~Program() {
@@ -41,7 +42,12 @@ public:
         return awaitExit();
     }
 
-    bool hasStore(const std::string& name) const { return fs::exists(_home.path() / "zarnholt" / (name + ".json")); }
+    /// Any slot, since a second click on Play may land on one.
+    bool hasSavedGame() const {
+        const auto has = [this](const char* file) { return fs::exists(_home.path() / "zarnholt" / file); };
+        return has("ZarnholtSlot1.json") || has("ZarnholtSlot2.json") || has("ZarnholtSlot3.json");
+    }
+
     std::string log() const { return std::string(platform::asText(platform::readFile(_home.path() / "log").value())); }
 
 private:
@@ -73,12 +79,12 @@ TEST(Desktop, AResizedWindowTakesClicksSavesAndQuits) {
         inWindow("mousemove --window %1 " + std::to_string(static_cast<int>(244 + point.x / 2)) + ' ' +
                  std::to_string(static_cast<int>(point.y / 2)) + " click 1");
     };
-    for (int attempt = 0; attempt < 60 && !program.hasStore("ZarnholtSlot1"); ++attempt) {
+    for (int attempt = 0; attempt < 60 && !program.hasSavedGame(); ++attempt) {
         inWindow("windowsize %1 1000 384");
         click(play);
         click(slot);
     }
-    EXPECT_TRUE(program.hasStore("ZarnholtSlot1")) << program.log();
+    EXPECT_TRUE(program.hasSavedGame()) << program.log();
     EXPECT_EQ(program.quit(), EXIT_SUCCESS) << program.log();
 }
 
