@@ -82,6 +82,8 @@ struct Clip {
     /// None: each frame is as large as its ink.
     std::optional<Rect> box;
     int frames = 1;
+    /// Each odd frame is held through the next, which halves the pictures to store.
+    bool onTwos = false;
     int atlas = 0;
     /// Where it is written instead of into an atlas.
     std::string file;

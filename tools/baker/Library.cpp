@@ -64,7 +64,8 @@ std::string Library::define(const std::string& id, Fragment& user, const std::fu
 
 Fragment Library::frame(const Clip& clip, int index) {
     Fragment fragment;
-    Poser(*this, clip, index, fragment).write();
+    const bool isHeld = clip.onTwos && index > 0 && index % 2 == 0;
+    Poser(*this, clip, isHeld ? index - 1 : index, fragment).write();
     fragment.seal();
     return fragment;
 }

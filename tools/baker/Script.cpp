@@ -315,11 +315,12 @@ private:
         if (option == "frames") clip.frames = static_cast<int>(std::ceil(_words.positive()));
         else if (option == "atlas") clip.atlas = atlas();
         else if (option == "file") clip.file = _words.word();
+        else if (option == "twos") clip.onTwos = true;
         else if (option == "origin") clip.origin = _words.point();
         else if (option == "zoom") clip.zoom = _words.positive();
         else if (option == "pictures") {
             std::vector<std::string> pictures;
-            static const std::set<std::string> OPTIONS{"frames", "atlas", "file", "origin", "zoom"};
+            static const std::set<std::string> OPTIONS{"frames", "atlas", "file", "origin", "zoom", "twos"};
             do pictures.push_back(_words.word());
             while (_words.more() && !OPTIONS.contains(Words(_words).word()));
             clip.frames = std::max(clip.frames, static_cast<int>(pictures.size()));
