@@ -46,8 +46,8 @@ TEST_P(Editions, ShowTheirOwnButtonsAndEachOpensItsPageOnce) {
     Visitor player(links.edition);
     const platform::Settings& settings = player.host().settings();
     const Links popUpLinks{{"Button_moreGames", links.moreGames},
-                           {"Button_AppStore", isBrowser ? settings.APPSTORE : "hidden"},
-                           {"Button_GooglePlay", isBrowser ? settings.GOOGLEPLAY : "hidden"}};
+                           {"Button_AppStore", isBrowser ? settings.appStoreGameLink : "hidden"},
+                           {"Button_GooglePlay", isBrowser ? settings.googlePlayGameLink : "hidden"}};
 
     player.awaitForm("FormMenu");
     expectLinks(player, {{"Button_Z", ownMoreGames}, {"Button_topScore", links.topScore}, {"BtnWalk2", links.walkthrough}});
@@ -69,11 +69,11 @@ const platform::Settings MADE_UP = platform::madeUpSettings();
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, Editions,
-    testing::Values(EditionLinks{"Desktop", Edition::Desktop, MADE_UP.PUBAPPSTORE, "nothing", "hidden"},
+    testing::Values(EditionLinks{"Desktop", Edition::Desktop, MADE_UP.appStorePublisherLink, "nothing", "hidden"},
                     EditionLinks{"Web", Edition::Web, "TO_PORTAL_BY_MORE_GAMES", "TO_GAME_SCORE", "TO_GAME_WALKTHROUGH"},
-                    EditionLinks{"Partner", Edition::Partner, "nothing", "hidden", MADE_UP.PARTNERWALK},
-                    EditionLinks{"Ios", Edition::Ios, MADE_UP.PUBAPPSTORE, "leaderboard", "hidden"},
-                    EditionLinks{"Android", Edition::Android, MADE_UP.PUBGOOGLE, "nothing", "hidden"}),
+                    EditionLinks{"Partner", Edition::Partner, "nothing", "hidden", MADE_UP.partnerWalkthroughLink},
+                    EditionLinks{"Ios", Edition::Ios, MADE_UP.appStorePublisherLink, "leaderboard", "hidden"},
+                    EditionLinks{"Android", Edition::Android, MADE_UP.googlePlayPublisherLink, "nothing", "hidden"}),
     [](const auto& tested) { return tested.param.name; });
 
 } // namespace
