@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/text/TextField.h"
 #include "platform/Stores.h"
