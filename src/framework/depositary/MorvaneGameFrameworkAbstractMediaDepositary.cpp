@@ -19,7 +19,8 @@ void MorvaneGameFrameworkAbstractMediaDepositary::ini() {
         addons().delayNative(guarded(this, [this] { adopt(_embedded); }));
     } else if (!_address.empty()) {
         engine::host().loader().load(_address, guarded(this, [this](const std::optional<platform::Bytes>& file) {
-                                         if (file) adopt(*file);
+                                         if (!file) return engine::trace("The sound library cannot be loaded:", _address);
+adopt(*file);
                                      }));
     } else {
         complete();
@@ -28,7 +29,7 @@ void MorvaneGameFrameworkAbstractMediaDepositary::ini() {
 
 void MorvaneGameFrameworkAbstractMediaDepositary::adopt(platform::ByteView file) {
     std::optional<engine::SoundLibrary> library = engine::SoundLibrary::parse(file);
-    if (!library) return;
+    if (!library) return engine::trace("The sound library is damaged:", _address);
     for (const engine::SoundLibrary::Entry& entry : library->entries) _soundNames.insert(entry.name);
     engine::sounds().add(std::move(*library));
     complete();

@@ -5,6 +5,7 @@
 #include "game/model/data/Global.h"
 #include "game/model/data/NotificationsConsts.h"
 #include "game/view/components/ButtonSwitcher.h"
+#include "game/view/components/MagicMenu.h"
 #include "game/view/components/TowerSlot.h"
 #include "game/view/components/UpgradeLine.h"
 #include "game/view/forms/popUp/PopUp.h"
@@ -25,7 +26,7 @@ protected:
 };
 
 TEST_F(Layouts, AnElementsNameDecidesItsClassAndLayer) {
-    const auto layout = build("AssetFormGame", {viewClass<TowerSlot>()});
+    const auto layout = build("AssetFormGame", {viewClass<TowerSlot>(), viewClass<MagicMenu>()});
     const std::tuple<const char*, const std::type_info&, const char*> elements[] = {
         {"smallBgTowersPanel", typeid(MovieClip), "contBG"},     {"kingHead", typeid(MovieClip), "contElems"},
         {"TowerSlot_TowerWall", typeid(TowerSlot), "contElems"}, {"Button_Help", typeid(Button), "contUI"},

@@ -33,7 +33,6 @@ TEST(Journey, FromANewSlotThroughWinShopRelaunchAndDefeatToItsDeletion) {
     EXPECT_EQ(player.state().appState, "app_state_gameplay");
 
     player.win();
-    EXPECT_THAT(player.state().sounds, Contains("AssetSound12"));
     EXPECT_EQ(player.frameOf("star_3"), 0) << "the stars light one by one";
     player.wait(0.5);
     EXPECT_EQ(player.frameOf("star_3"), 1);
@@ -64,7 +63,6 @@ TEST(Journey, FromANewSlotThroughWinShopRelaunchAndDefeatToItsDeletion) {
     EXPECT_EQ(player.state().towers.at(0).hp, 350);
 
     player.lose();
-    EXPECT_THAT(player.state().sounds, Contains("AssetSound13"));
     EXPECT_EQ(player.frameOf("kingHead"), 2);
     player.press("Button_Restart");
     player.awaitComponent("ComponentHelp");

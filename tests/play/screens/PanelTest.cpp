@@ -1,7 +1,16 @@
 #include "play/screens/Visitor.h"
 
+#include "game/model/SceneryProxies.h"
+
 namespace test {
 namespace {
+
+bool castsFire(playtest::Player& player) {
+    const auto& spells = engine::proxy<game::MagicProxy>().arrMagicsOnField();
+    const auto before = spells.size();
+    player.cast("MagicFire", {900, 300});
+    return spells.size() > before;
+}
 
 TEST(Panel, WhatTheLevelDoesNotOfferIsLockedAndGivesNothing) {
     // The real first level offers walls and no spells.
@@ -11,12 +20,10 @@ TEST(Panel, WhatTheLevelDoesNotOfferIsLockedAndGivesNothing) {
     const auto before = player.state();
 
     player.dropTower("TowerCannon", {6, 4});
-    player.cast("MagicFire", {300, 500});
+    EXPECT_FALSE(castsFire(player));
     player.wait(0.5);
 
-    const auto after = player.state();
-    EXPECT_EQ(after.towers.size(), before.towers.size());
-    EXPECT_THAT(after.sounds, testing::Not(testing::Contains("AssetSound11")));
+    EXPECT_EQ(player.state().towers.size(), before.towers.size());
     EXPECT_FALSE(Visitor::inside("TowerSlot_TowerCannon", "TowerCannon").visible);
     EXPECT_EQ(player.find("TowerSlot_TowerCannon")->filter(), nullptr) << "a lock is never greyed";
 }
@@ -41,15 +48,9 @@ TEST(Panel, AfterTheBaseHasFallenThereIsNoPauseAndARetryReadiesTheSpells) {
     Visitor player;
     player.pickSlot();
     player.startLevel(1);
-    const auto castFire = [&] {
-        player.state();
-        player.cast("MagicFire", {900, 300});
-        player.wait(0.4);
-        return player.state().sounds;
-    };
     ASSERT_TRUE(player.waitUntil([&] { return player.state().towers.at(0).hp < 100; }, 60));
-    EXPECT_THAT(castFire(), testing::Contains("AssetSound11"));
-    EXPECT_THAT(castFire(), testing::Not(testing::Contains("AssetSound11")));
+    EXPECT_TRUE(castsFire(player));
+    EXPECT_FALSE(castsFire(player));
     ASSERT_TRUE(player.waitUntil([&] { return player.state().towers.empty(); }, 60));
 
     player.press("Button_MainMenu");
@@ -57,7 +58,7 @@ TEST(Panel, AfterTheBaseHasFallenThereIsNoPauseAndARetryReadiesTheSpells) {
     player.lose();
     player.go("Button_Restart", "FormGame");
 
-    EXPECT_THAT(castFire(), testing::Contains("AssetSound11"));
+    EXPECT_TRUE(castsFire(player));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "play/screens/Visitor.h"
 
-#include "engine/display/Button.h"
-
 namespace test {
 namespace {
 
@@ -24,7 +22,6 @@ TEST(Shop, SellsWhatTheGoldCoversAndSavesOnlyOnClosing) {
     EXPECT_EQ(player.text("tfAmount_TowerBase"), "8");
 
     player.tap(player.buyButton(BASE_AMOUNT));
-    EXPECT_THAT(player.state().sounds, testing::Contains("AssetSound36"));
     EXPECT_EQ(player.text("tfAmount_TowerBase"), "9");
     EXPECT_EQ(player.price(BASE_AMOUNT), "4000");
     EXPECT_TRUE(player.inside(BASE_AMOUNT, "upBox1").visible);

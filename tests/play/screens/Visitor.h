@@ -22,7 +22,9 @@ public:
     using Point = engine::Point;
 
     explicit Visitor(platform::Edition edition = platform::Edition::Desktop, int helpPage = 0, Files data = {})
-        : Player({.host = {.edition = edition}, .data = withSkirmish(std::move(data), helpPage)}) {}
+        : Visitor({.edition = edition}, helpPage, std::move(data)) {}
+    explicit Visitor(platform::HeadlessOptions host, int helpPage = 0, Files data = {})
+        : Player({.host = std::move(host), .data = withSkirmish(std::move(data), helpPage)}) {}
 
     /// What a new launch would find in "Slot1", "MediaSave" and the like; null for nothing.
     Json saved(const std::string& store) {
