@@ -5,7 +5,7 @@
 #include "game/model/TowersProxy.h"
 #include "game/utils/DateFormat.h"
 #include "game/view/towers/ITower.h"
-#include "platform/TemporaryFolder.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestLevel.h"
 
 #include <gmock/gmock.h>
