@@ -4,6 +4,7 @@
 #include "framework/FrameworkRun.h"
 #include "framework/MorvaneGameFrameworkAddonsLocalisation.h"
 #include "framework/extensions/MorvaneDevicesModule.h"
+#include "platform/Stores.h"
 
 namespace framework {
 namespace {
@@ -141,7 +142,9 @@ TEST(Loaders, CallBackOnceEvenWhenTheFileOrTheCallbackIsBad) {
     run.serve("bad", "<neither");
     run.serve("good.xml", "<good/>");
 
-    const auto noteXml = [&](const Xml& xml) { run.events.emplace_back(xml ? xml->document_element().name() : "no xml"); };
+    const auto noteXml = [&](const Xml& xml) {
+        run.events.emplace_back(xml ? xml->document_element().name() : "no xml");
+    };
     addons().asynLoadXML("bad", noteXml);
     addons().asynLoadXMLByPathes({"absent", "bad", "good.xml", "bad"}, noteXml);
     addons().asynLoadXMLByPathes({}, noteXml);
@@ -171,7 +174,7 @@ TEST(Trace, WritesOneLineWhileItsCategoryIsEnabled) {
 }
 
 TEST(Localisation, ChoosesAmongItsSixLanguages) {
-    const std::pair<const char*, const char*> systems[] = {{"ru-RU", "RUS"}, {"uk", "UKR"}, {"fr-CA", "FRA"},
+    const std::pair<const char*, const char*> systems[] = {{"ru-RU", "RUS"}, {"uk", "UKR"},  {"fr-CA", "FRA"},
                                                            {"it", "ENG"},    {"deu", "ENG"}, {"", "ENG"}};
     FrameworkRun run;
     for (const auto& [system, language] : systems) {

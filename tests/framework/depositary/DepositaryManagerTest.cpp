@@ -1,6 +1,6 @@
 #include "framework/depositary/MorvaneGameFrameworkDepositaryManager.h"
 
-#include "embedded/beep.h"
+#include "embedded/tones.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Font.h"
@@ -23,7 +23,8 @@ struct Orcs : TestAtlases {
 };
 
 struct Noises : MorvaneGameFrameworkAbstractMediaDepositary {
-    explicit Noises(std::string address = "noises") : MorvaneGameFrameworkAbstractMediaDepositary("noises", {}, std::move(address)) {}
+    explicit Noises(std::string address = "noises")
+        : MorvaneGameFrameworkAbstractMediaDepositary("noises", {}, std::move(address)) {}
 };
 
 struct Smoke : MorvaneGameFrameworkAbstractParticleDepositary {
@@ -40,7 +41,7 @@ struct Runes : MorvaneGameFrameworkAbstractFontDepositary {
 };
 
 void serveNoises(FrameworkRun& run) {
-    run.host.setFile("noises", engine::SoundLibrary::pack({{"beep", platform::toBytes(embedded::beep("beep.ogg"))}}));
+    run.host.setFile("noises", engine::SoundLibrary::pack({{"beep", platform::toBytes(embedded::tones("beep.ogg"))}}));
 }
 
 TEST(DepositaryManager, MakesItsQueueInTurnAndThenSearchesIt) {
@@ -77,7 +78,9 @@ TEST(DepositaryManager, MakesItsQueueInTurnAndThenSearchesIt) {
     EXPECT_NE(manager().getMedia("", "beep"), nullptr);
     EXPECT_NE(manager().getParticle("smoke"), nullptr);
     EXPECT_EQ(manager().getParticle("orcs"), nullptr);
-    EXPECT_EQ(manager().getTextureByVirtualDisplayObject(*manager().getVirtualDisplayObjectByName("AssetItem"))->width(), 156);
+    EXPECT_EQ(
+        manager().getTextureByVirtualDisplayObject(*manager().getVirtualDisplayObjectByName("AssetItem"))->width(),
+        156);
     EXPECT_TRUE(engine::hasFont("Runes"));
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <utility>
+
+#include "game/Application.h"
+#include "game/Engine.h"
+#include "game/model/GameProxy.h"
+#include "platform/headless/HeadlessHost.h"
+
+namespace test {
+
+using Calls = std::vector<platform::Call>;
+
+/// The real game on the headless host, from before its first frame.
+struct Launch : platform::HeadlessHost {
+    explicit Launch(platform::Edition edition) : HeadlessHost({.edition = edition}) {}
+
+    void run(double seconds = 2) {
+        start(game::Application::create);
+        wait(seconds);
+    }
+
+    static bool hasStarted() { return engine::findProxy<game::GameProxy>() != nullptr; }
+
+    /// The calls to the outside since the last time, without those for analytics.
+    Calls takeCalls() {
+        std::erase_if(calls(), [](const platform::Call& call) { return call.front() == "trackEvent"; });
+        return std::exchange(calls(), {});
+    }
+};
+
+} // namespace test

@@ -1,0 +1,170 @@
+#include "engine/Window.h"
+#include "framework/MorvaneGameFrameworkAddons.h"
+#include "game/Preloader.h"
+#include "game/shell/Launch.h"
+#include "platform/native/PictureFiles.h"
+
+namespace test {
+namespace {
+
+using game::Preloader;
+using platform::Call;
+using platform::Edition;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+
+TEST(StartUp, EveryEditionReachesTheGameAndOnlyPhonesLoadThePreroll) {
+    for (const Edition edition : {Edition::Desktop, Edition::Web, Edition::Partner, Edition::Ios, Edition::Android}) {
+        SCOPED_TRACE(static_cast<int>(edition));
+        const bool isPhone = edition == Edition::Ios || edition == Edition::Android;
+        const bool isPage = edition == Edition::Web || edition == Edition::Partner;
+        Launch launch(edition);
+        launch.run();
+        EXPECT_TRUE(launch.hasStarted());
+        EXPECT_THAT(launch.requests(), Contains(HasSubstr("preroll/")).Times(isPhone ? 2 : 0));
+        EXPECT_EQ(engine::Window::getInstance().overlay().numChildren(), 0) << "the preroll is gone";
+        EXPECT_EQ(engine::Engine::getInstance().handleLostContext, edition != Edition::Ios);
+        EXPECT_EQ(launch.standIns().page.loadingBarVisible, !isPage);
+        EXPECT_EQ(Preloader::parthner(), edition == Edition::Partner ? "tovrik" : "");
+    }
+}
+
+TEST(StartUp, ThePortalSaysWhen) {
+    Launch launch(Edition::Web);
+    launch.standIns().outside.answers = false;
+    launch.run();
+    EXPECT_THAT(launch.takeCalls(), ElementsAre(Call{"ini", "keldorath"}));
+    EXPECT_FALSE(launch.hasStarted());
+    launch.standIns().portal.emit(platform::PortalEvent::API_INITIALISED);
+    launch.wait(2);
+    EXPECT_TRUE(launch.hasStarted());
+}
+
+TEST(StartUp, ThePartnerHearsTheProgressAndStartsTheGameOnce) {
+    Launch launch(Edition::Partner);
+    launch.standIns().outside.answers = false;
+    launch.start(game::Application::create);
+    for (const platform::LoadProgress progress : {platform::LoadProgress{0, 0}, {2, 3}, {3, 3}}) {
+        launch.setProgramLoad(progress);
+        launch.frames();
+    }
+    launch.wait(5);
+    EXPECT_THAT(launch.takeCalls(), ElementsAre(Call{"setPreloaderProgress", "0"}, Call{"setPreloaderProgress", "66"},
+                                                Call{"setPreloaderProgress", "100"}));
+    EXPECT_EQ(launch.standIns().page.allowedDomain, "partner.example");
+    EXPECT_FALSE(launch.hasStarted());
+
+    for (int signal = 0; signal < 2; ++signal) {
+        EXPECT_TRUE(launch.standIns().page.invoke("startGame"));
+        launch.wait(2);
+    }
+    launch.standIns().portal.emit(platform::PortalEvent::API_INITIALISED);
+    launch.wait(2);
+    EXPECT_TRUE(launch.hasStarted());
+    EXPECT_THAT(launch.calls(), Contains(Contains("initialized")).Times(1));
+}
+
+TEST(StartUp, APartnerPageWithoutABridgeIsGivenOneSecond) {
+    Launch launch(Edition::Partner);
+    launch.standIns().page.bridge = false;
+    launch.run(1);
+    EXPECT_THAT(launch.requests(), IsEmpty());
+    launch.wait(2);
+    EXPECT_TRUE(launch.hasStarted());
+    EXPECT_THAT(launch.takeCalls(), IsEmpty());
+}
+
+TEST(StartUp, ABrokenOrAbsentOutsideOnlyMeansWaitingForTheFullLoad) {
+    const std::pair<Edition, std::string> faults[] = {
+        {Edition::Web, "ini"}, {Edition::Partner, "setPreloaderProgress"}, {Edition::Partner, "no client"}};
+    for (const auto& [edition, fault] : faults) {
+        SCOPED_TRACE(fault);
+        Launch launch(edition);
+        launch.standIns().outside.failing = {fault};
+        if (fault == "no client") launch.editServices().portal = nullptr;
+        launch.setProgramLoad({1, 2});
+        launch.run();
+        EXPECT_FALSE(launch.hasStarted());
+        launch.setProgramLoad({2, 2});
+        launch.wait(2);
+        EXPECT_TRUE(launch.hasStarted());
+        EXPECT_EQ(Preloader::parthner().empty(), fault != "setPreloaderProgress");
+    }
+}
+
+TEST(StartUp, OnlyThePartnersOwnHostsAreThePartner) {
+    const struct {
+        const char* address;
+        const char* domain;
+        bool isPartner, isTovrik;
+    } cases[] = {{"https://games.partner.example/a", "partner.example", true, true},
+                 {"https://partner.example/a", "partner.example", true, false},
+                 {"https://evil.example/?www.partner.example", "partner.example", false, false},
+                 {"https://www.partner.example.evil.example/", "partner.example", false, false},
+                 {"https://notpartner.example/", "partner.example", false, false},
+                 {"https://games.partner.example./", "", false, false}};
+    for (const auto& c : cases) {
+        Launch launch(Edition::Partner);
+        launch.standIns().page.url = c.address;
+        launch.editSettings().partnerDomain = c.domain;
+        launch.run(0);
+        EXPECT_EQ(Preloader::parthner() == Preloader::TOVRIK, c.isPartner) << c.address;
+        EXPECT_EQ(Preloader::isTovrik(), c.isTovrik) << c.address;
+    }
+}
+
+TEST(StartUp, AMissingFileIsNamedToThePlayer) {
+    for (const char* file : {"dep/png/x2/assets_3.png", "dep/xml/assets_6.xml"}) {
+        Launch launch(Edition::Desktop);
+        launch.setFile(file, std::nullopt);
+        launch.run();
+        EXPECT_THAT(launch.failure(), Optional(HasSubstr(file)));
+        EXPECT_FALSE(launch.hasStarted());
+    }
+}
+
+TEST(StartUp, WithoutGraphicsThePlayerIsToldAndThePortalsPageIsOffered) {
+    for (const Edition edition : {Edition::Desktop, Edition::Web}) {
+        Launch launch(edition);
+        launch.refuseContext();
+        launch.run();
+        EXPECT_THAT(launch.failure(), Optional(HasSubstr(launch.graphics().contextError())));
+        launch.takeCalls();
+        launch.pressErrorButton();
+        EXPECT_EQ(launch.takeCalls(), (edition == Edition::Web ? Calls{{"navigateTo", "TO_GAME"}} : Calls()));
+    }
+}
+
+TEST(StartUp, ADeviceThatRefusesTheLargeAtlasesPlaysWithTheSmallOnes) {
+    Launch launch(Edition::Desktop);
+    bool hasRefused = false;
+    launch.refuseTextures([&](platform::Size) { return !std::exchange(hasRefused, true); });
+    launch.run();
+    EXPECT_TRUE(launch.hasStarted());
+    EXPECT_THAT(launch.requests(), Contains(HasSubstr("dep/png/x1/")).Times(6));
+}
+
+TEST(StartUp, ALaunchThatReachedTheGameIsNoCrash) {
+    Launch launch(Edition::Android);
+    launch.run();
+    launch.run();
+    EXPECT_EQ(framework::addons().getScale(), 1);
+}
+
+TEST(StartUp, LosingTheScreenWhileLoadingOnlyDelaysTheGame) {
+    for (int frame = 0; frame < 8; ++frame) {
+        Launch launch(Edition::Desktop);
+        launch.run(frame * platform::FRAME_TIME);
+        launch.setActive(false);
+        launch.wait(1);
+        launch.setActive(true);
+        launch.wait(2);
+        EXPECT_TRUE(launch.hasStarted()) << frame;
+    }
+}
+
+} // namespace
+} // namespace test
