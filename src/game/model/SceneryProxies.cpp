@@ -103,7 +103,8 @@ void MessageProxy::destroyViewObject(ViewClass vclass) {
 void TowerMenuProxy::addTowerMenuToField(ITowerMenu& towerMenu) {
     removeTowerMenuFromField();
     _current = shared(&towerMenu);
-    proxy<GameProxy>().fieldContainer()->addChild(_current);
+    // Among the tiles, its own tower would cover the upgrade button.
+    proxy<GameProxy>().addObjectToContainer(towerMenu, GameIDs::CONTAINER_EFFECTS);
 }
 
 void TowerMenuProxy::removeFromStage(bool immediately) {

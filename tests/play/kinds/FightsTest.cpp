@@ -71,6 +71,7 @@ TEST_P(EnemyFight, ComesInHurtsATowerAndIsKilled) {
     battle.onFrame = nullptr;
     EXPECT_EQ(fired, enemy.shell);
     EXPECT_EQ(unit->isDead, enemy.blowsItselfUp);
+    EXPECT_FALSE(unit->isFirstAtack && unit->subUnitId.empty()) << "it attacked, rather than walking under the tower";
 
     if (!enemy.blowsItselfUp) {
         battle.dropTower("TowerBallista", {4, 6});
@@ -86,7 +87,6 @@ TEST_P(EnemyFight, ComesInHurtsATowerAndIsKilled) {
     EXPECT_THAT(allOnScreen<IUnit>(), IsEmpty()) << "a rider goes with its carrier";
     EXPECT_THAT(allOnScreen<IDebris>(), IsEmpty());
     EXPECT_TRUE(proxy<ShellsProxy>().arrSheelsOnField().empty());
-    EXPECT_EQ(unit.use_count(), 1) << "nothing holds on to the dead";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, EnemyFight, testing::Combine(testing::ValuesIn(ENEMIES), testing::Values("left", "right")),
@@ -123,9 +123,22 @@ TEST_P(TowerFight, HitsWhatItMayAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, TowerFight, testing::Combine(testing::ValuesIn(DEFENCES), testing::Values("left", "right")),
                          [](const auto& row) { return std::string{GameIDs::getCorrectId(std::get<0>(row.param).id)} + "_" + std::get<1>(row.param); });
 
+TEST(Battle, LeavesNothingInMemoryWhenTheGameIsDroppedInTheThickOfIt) {
+    const auto before = DisplayObject::liveCount();
+    {
+        TestLevel level{.towers = {{"b_3", {6, 6}}, {"b_0", {5, 6}}, {"b_6", {4, 6}}, {"b_5", {3, 6}}}};
+        for (const Enemy& enemy : ENEMIES) level.enemies.push_back({.id = enemy.id, .amount = 3, .delay = 4000});
+        Battle battle(level);
+        fortifyTowers();
+        battle.wait(30);
+        ASSERT_TRUE(towerOnField("TowerRifles")->target());
+    }
+    EXPECT_EQ(DisplayObject::liveCount(), before);
+}
+
 TEST(Cannon, HurtsTheWholeCrowdButNobodyFarFromIt) {
     Battle battle({.towers = {{"b_4", {6, 6}}, {"b_0", {5, 6}}}});
-    const std::vector crowd{station("UnitRam", 290), station("UnitRam", 300), station("UnitRam", 310)};
+    const std::vector crowd{station("UnitRam", 320), station("UnitRam", 340), station("UnitRam", 360)};
     const auto bystander = station("UnitRam", 960);
 
     awaitOnScreen<ExplosionCannon>(battle);

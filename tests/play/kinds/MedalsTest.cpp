@@ -97,6 +97,10 @@ TEST(Medals, ForWinningTheFirstAndEveryTenthLevel) {
     MedalHunt hunt({.enemies = {{.id = "e_6_03"}}});
     std::map<int, std::string> medalByLevel;
     for (int level = 1; level <= 30; ++level) {
+        if (level > 1) {
+            hunt.awaitForm("FormMap");
+            hunt.startLevel(level);
+        }
         hunt.awaitComponent("ComponentPopUpResult");
         hunt.wait(3);
         hunt.answer("ComponentPopUpResult", "Button_nextLevel");

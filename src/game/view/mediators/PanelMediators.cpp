@@ -151,7 +151,8 @@ void TowerMenuMediator::onAddMenu(const AddTowerMenu& body) {
 
 void TowerMenuMediator::tickTimer(double step) {
     if (!_menu) return;
-    if (_menu->isDead) return _menu.reset();
+    // A menu lets go of its tower as soon as it starts to close.
+    if (!_menu->currentTower) return _menu.reset();
     if (TowersManager::getInstance().isTowerExistsOnField(*_menu->currentTower)) return _menu->onTick(step);
     proxy<TowerMenuProxy>().removeTowerMenuFromField();
     _menu.reset();
