@@ -147,10 +147,14 @@ void UnitsManager::airUnitControlling(IUnit& unit, IViewElement& goal) const {
     const double angle = std::atan2(goal.y - unit.y, goal.x - unit.x);
     const double step = stepOf(unit);
 
-    unit.distToTarget = combat::distance(combat::frontPoint(unit, heading), combat::referencePoint(goal));
+    const Point front = combat::frontPoint(unit, heading);
+    const Point mark = combat::referencePoint(goal);
+    unit.distToTarget = combat::distance(front, mark);
+    // Right on top of its goal a flyer's front sticks out beyond its reach, and it would hover there for ever.
+    const bool isOnTopOfGoal = (front.x - mark.x) * heading > 0 && combat::distance(unit.position(), goal.position()) <= reach;
     if (!unit.isXLimit) unit.x += std::cos(angle) * step;
     if (!unit.isYLimit) unit.y += std::sin(angle) * step;
-    if (!(unit.distToTarget <= reach)) return;
+    if (!(unit.distToTarget <= reach) && !isOnTopOfGoal) return;
 
     const double degrees = angle * 180 / engine::PI;
     if (heading > 0 ? degrees >= 0 && degrees <= RIGHT_WINDOW_END : degrees >= LEFT_WINDOW_START) {
