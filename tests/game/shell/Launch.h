@@ -14,21 +14,23 @@ namespace test {
 using Calls = std::vector<platform::Call>;
 
 /// The real game on the headless host, from before its first frame.
-struct Launch : platform::HeadlessHost {
-    explicit Launch(platform::Edition edition) : HeadlessHost({.edition = edition}) {}
+struct Launch {
+    explicit Launch(platform::Edition edition) : host({.edition = edition}) {}
 
     void run(double seconds = 2) {
-        start(game::Application::create);
-        wait(seconds);
+        host.start(game::Application::create);
+        host.wait(seconds);
     }
 
     static bool hasStarted() { return engine::findProxy<game::GameProxy>() != nullptr; }
 
     /// The calls to the outside since the last time, without those for analytics.
     Calls takeCalls() {
-        std::erase_if(calls(), [](const platform::Call& call) { return call.front() == "trackEvent"; });
-        return std::exchange(calls(), {});
+        std::erase_if(host.calls(), [](const platform::Call& call) { return call.front() == "trackEvent"; });
+        return std::exchange(host.calls(), {});
     }
+
+    platform::HeadlessHost host;
 };
 
 } // namespace test

@@ -62,7 +62,7 @@ TEST(PortalBridge, EachEditionTakesItsOwnRoad) {
 
 TEST(PortalBridge, AnEmptySettingSwitchesItsServiceOff) {
     Launch launch(Edition::Web);
-    launch.editSettings() = {};
+    launch.host.editSettings() = {};
     launch.run();
     launch.takeCalls();
     Preloader::unlockMedal(Preloader::MEDAL_SHEEP);
@@ -74,14 +74,14 @@ TEST(PortalBridge, AnEmptySettingSwitchesItsServiceOff) {
 
 TEST(PortalBridge, NoFaultOfTheOutsideReachesTheGame) {
     Launch launch(Edition::Partner);
-    launch.standIns().outside.failing = {"unlockMedal", "sendTemporaryScore", "showMidRoll", "openLink"};
+    launch.host.standIns().outside.failing = {"unlockMedal", "sendTemporaryScore", "showMidRoll", "openLink"};
     EXPECT_EQ(callsOf(launch).size(), 5U);
 }
 
 TEST(PortalBridge, AMedalsListenersGoAtTheFirstCancellation) {
     Launch launch(Edition::Web);
     launch.run();
-    auto& portal = launch.standIns().portal;
+    auto& portal = launch.host.standIns().portal;
     const std::size_t before = portal.listenerCount();
     Preloader::unlockMedal(Preloader::MEDAL_CROWS);
     EXPECT_EQ(portal.listenerCount(), before + 2);
@@ -91,7 +91,7 @@ TEST(PortalBridge, AMedalsListenersGoAtTheFirstCancellation) {
 
 TEST(PortalBridge, TheMidRollOnAPhoneIsTheInterstitial) {
     Launch launch(Edition::Android);
-    launch.setFile("https://assets.example/ads/mobile/com.holbrin.keldorath/promo.xml", platform::toBytes(R"(
+    launch.host.setFile("https://assets.example/ads/mobile/com.holbrin.keldorath/promo.xml", platform::toBytes(R"(
         <promo><item><version>1.0.2</version><full><android><iAds>1</iAds></android></full></item></promo>)"));
     EXPECT_THAT(callsOf(launch), testing::Contains(Call{"adNetwork.showBanner", "IAB_MRECT", "5"}));
 }
@@ -100,7 +100,7 @@ TEST(NativeClick, HitsOnlyAButtonThatATouchWouldReach) {
     Launch launch(Edition::Web);
     launch.run();
     // Half size, behind a band of 100 pixels.
-    launch.resize({712, 384});
+    launch.host.resize({712, 384});
     engine::Stage& stage = engine::Engine::getInstance().stage();
     const auto panel = stage.addNew<engine::Sprite>();
     const auto button = panel->addNew<engine::Sprite>();

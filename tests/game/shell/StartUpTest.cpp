@@ -24,55 +24,55 @@ TEST(StartUp, EveryEditionReachesTheGameAndOnlyPhonesLoadThePreroll) {
         Launch launch(edition);
         launch.run();
         EXPECT_TRUE(launch.hasStarted());
-        EXPECT_THAT(launch.requests(), Contains(HasSubstr("preroll/")).Times(isPhone ? 2 : 0));
+        EXPECT_THAT(launch.host.requests(), Contains(HasSubstr("preroll/")).Times(isPhone ? 2 : 0));
         EXPECT_EQ(engine::Window::getInstance().overlay().numChildren(), 0) << "the preroll is gone";
         EXPECT_EQ(engine::Engine::getInstance().handleLostContext, edition != Edition::Ios);
-        EXPECT_EQ(launch.standIns().page.loadingBarVisible, !isPage);
+        EXPECT_EQ(launch.host.standIns().page.loadingBarVisible, !isPage);
         EXPECT_EQ(Preloader::parthner(), edition == Edition::Partner ? "tovrik" : "");
     }
 }
 
 TEST(StartUp, ThePortalSaysWhen) {
     Launch launch(Edition::Web);
-    launch.standIns().outside.answers = false;
+    launch.host.standIns().outside.answers = false;
     launch.run();
     EXPECT_THAT(launch.takeCalls(), ElementsAre(Call{"ini", "keldorath"}));
     EXPECT_FALSE(launch.hasStarted());
-    launch.standIns().portal.emit(platform::PortalEvent::API_INITIALISED);
-    launch.wait(2);
+    launch.host.standIns().portal.emit(platform::PortalEvent::API_INITIALISED);
+    launch.host.wait(2);
     EXPECT_TRUE(launch.hasStarted());
 }
 
 TEST(StartUp, ThePartnerHearsTheProgressAndStartsTheGameOnce) {
     Launch launch(Edition::Partner);
-    launch.standIns().outside.answers = false;
-    launch.start(game::Application::create);
+    launch.host.standIns().outside.answers = false;
+    launch.host.start(game::Application::create);
     for (const platform::LoadProgress progress : {platform::LoadProgress{0, 0}, {2, 3}, {3, 3}}) {
-        launch.setProgramLoad(progress);
-        launch.frames();
+        launch.host.setProgramLoad(progress);
+        launch.host.frames();
     }
-    launch.wait(5);
+    launch.host.wait(5);
     EXPECT_THAT(launch.takeCalls(), ElementsAre(Call{"setPreloaderProgress", "0"}, Call{"setPreloaderProgress", "66"},
                                                 Call{"setPreloaderProgress", "100"}));
-    EXPECT_EQ(launch.standIns().page.allowedDomain, "partner.example");
+    EXPECT_EQ(launch.host.standIns().page.allowedDomain, "partner.example");
     EXPECT_FALSE(launch.hasStarted());
 
     for (int signal = 0; signal < 2; ++signal) {
-        EXPECT_TRUE(launch.standIns().page.invoke("startGame"));
-        launch.wait(2);
+        EXPECT_TRUE(launch.host.standIns().page.invoke("startGame"));
+        launch.host.wait(2);
     }
-    launch.standIns().portal.emit(platform::PortalEvent::API_INITIALISED);
-    launch.wait(2);
+    launch.host.standIns().portal.emit(platform::PortalEvent::API_INITIALISED);
+    launch.host.wait(2);
     EXPECT_TRUE(launch.hasStarted());
-    EXPECT_THAT(launch.calls(), Contains(Contains("initialized")).Times(1));
+    EXPECT_THAT(launch.host.calls(), Contains(Contains("initialized")).Times(1));
 }
 
 TEST(StartUp, APartnerPageWithoutABridgeIsGivenOneSecond) {
     Launch launch(Edition::Partner);
-    launch.standIns().page.bridge = false;
+    launch.host.standIns().page.bridge = false;
     launch.run(1);
-    EXPECT_THAT(launch.requests(), IsEmpty());
-    launch.wait(2);
+    EXPECT_THAT(launch.host.requests(), IsEmpty());
+    launch.host.wait(2);
     EXPECT_TRUE(launch.hasStarted());
     EXPECT_THAT(launch.takeCalls(), IsEmpty());
 }
@@ -83,13 +83,13 @@ TEST(StartUp, ABrokenOrAbsentOutsideOnlyMeansWaitingForTheFullLoad) {
     for (const auto& [edition, fault] : faults) {
         SCOPED_TRACE(fault);
         Launch launch(edition);
-        launch.standIns().outside.failing = {fault};
-        if (fault == "no client") launch.editServices().portal = nullptr;
-        launch.setProgramLoad({1, 2});
+        launch.host.standIns().outside.failing = {fault};
+        if (fault == "no client") launch.host.editServices().portal = nullptr;
+        launch.host.setProgramLoad({1, 2});
         launch.run();
         EXPECT_FALSE(launch.hasStarted());
-        launch.setProgramLoad({2, 2});
-        launch.wait(2);
+        launch.host.setProgramLoad({2, 2});
+        launch.host.wait(2);
         EXPECT_TRUE(launch.hasStarted());
         EXPECT_EQ(Preloader::parthner().empty(), fault != "setPreloaderProgress");
     }
@@ -108,8 +108,8 @@ TEST(StartUp, OnlyThePartnersOwnHostsAreThePartner) {
                  {"https://games.partner.example./", "", false, false}};
     for (const auto& c : cases) {
         Launch launch(Edition::Partner);
-        launch.standIns().page.url = c.address;
-        launch.editSettings().partnerDomain = c.domain;
+        launch.host.standIns().page.url = c.address;
+        launch.host.editSettings().partnerDomain = c.domain;
         launch.run(0);
         EXPECT_EQ(Preloader::parthner() == Preloader::TOVRIK, c.isPartner) << c.address;
         EXPECT_EQ(Preloader::isTovrik(), c.isTovrik) << c.address;
@@ -119,9 +119,9 @@ TEST(StartUp, OnlyThePartnersOwnHostsAreThePartner) {
 TEST(StartUp, AMissingFileIsNamedToThePlayer) {
     for (const char* file : {"dep/png/x2/assets_3.png", "dep/xml/assets_6.xml"}) {
         Launch launch(Edition::Desktop);
-        launch.setFile(file, std::nullopt);
+        launch.host.setFile(file, std::nullopt);
         launch.run();
-        EXPECT_THAT(launch.failure(), Optional(HasSubstr(file)));
+        EXPECT_THAT(launch.host.failure(), Optional(HasSubstr(file)));
         EXPECT_FALSE(launch.hasStarted());
     }
 }
@@ -129,11 +129,11 @@ TEST(StartUp, AMissingFileIsNamedToThePlayer) {
 TEST(StartUp, WithoutGraphicsThePlayerIsToldAndThePortalsPageIsOffered) {
     for (const Edition edition : {Edition::Desktop, Edition::Web}) {
         Launch launch(edition);
-        launch.refuseContext();
+        launch.host.refuseContext();
         launch.run();
-        EXPECT_THAT(launch.failure(), Optional(HasSubstr(launch.graphics().contextError())));
+        EXPECT_THAT(launch.host.failure(), Optional(HasSubstr(launch.host.graphics().contextError())));
         launch.takeCalls();
-        launch.pressErrorButton();
+        launch.host.pressErrorButton();
         EXPECT_EQ(launch.takeCalls(), (edition == Edition::Web ? Calls{{"navigateTo", "TO_GAME"}} : Calls()));
     }
 }
@@ -141,10 +141,10 @@ TEST(StartUp, WithoutGraphicsThePlayerIsToldAndThePortalsPageIsOffered) {
 TEST(StartUp, ADeviceThatRefusesTheLargeAtlasesPlaysWithTheSmallOnes) {
     Launch launch(Edition::Desktop);
     bool hasRefused = false;
-    launch.refuseTextures([&](platform::Size) { return !std::exchange(hasRefused, true); });
+    launch.host.refuseTextures([&](platform::Size) { return !std::exchange(hasRefused, true); });
     launch.run();
     EXPECT_TRUE(launch.hasStarted());
-    EXPECT_THAT(launch.requests(), Contains(HasSubstr("dep/png/x1/")).Times(6));
+    EXPECT_THAT(launch.host.requests(), Contains(HasSubstr("dep/png/x1/")).Times(6));
 }
 
 TEST(StartUp, ALaunchThatReachedTheGameIsNoCrash) {
@@ -158,10 +158,10 @@ TEST(StartUp, LosingTheScreenWhileLoadingOnlyDelaysTheGame) {
     for (int frame = 0; frame < 8; ++frame) {
         Launch launch(Edition::Desktop);
         launch.run(frame * platform::FRAME_TIME);
-        launch.setActive(false);
-        launch.wait(1);
-        launch.setActive(true);
-        launch.wait(2);
+        launch.host.setActive(false);
+        launch.host.wait(1);
+        launch.host.setActive(true);
+        launch.host.wait(2);
         EXPECT_TRUE(launch.hasStarted()) << frame;
     }
 }
