@@ -28,8 +28,8 @@ protected:
 TEST_F(Layouts, AnElementsNameDecidesItsClassAndLayer) {
     const auto layout = build("AssetFormGame", {viewClass<TowerSlot>(), viewClass<MagicMenu>()});
     const std::tuple<const char*, const std::type_info&, const char*> elements[] = {
-        {"smallBgTowersPanel", typeid(MovieClip), "contBG"},     {"kingHead", typeid(MovieClip), "contElems"},
-        {"TowerSlot_TowerWall", typeid(TowerSlot), "contElems"}, {"Button_Help", typeid(Button), "contUI"},
+        {"smallBgTowersPanel", typeid(MovieClip), "contBG"},       {"kingHead", typeid(MovieClip), "contElems"},
+        {"TowerSlot_TowerWall", typeid(TowerSlot), "contElems"},   {"Button_Help", typeid(Button), "contUI"},
         {"ButtonSwitcher_Mute", typeid(ButtonSwitcher), "contUI"}, {"tfTowers", typeid(TextField), "contUI"},
     };
     for (const auto& [name, type, layer] : elements) {
@@ -54,7 +54,7 @@ TEST_F(Layouts, WhatIsMissingIsNamed) {
         Unlaid() { NAME = "AssetUnlaid"; }
     };
 
-    EXPECT_EQ(build("AssetBtnUpgrade"), nullptr);
+    EXPECT_EQ(build("AssetUnlaid"), nullptr);
     EXPECT_THAT([] { Global::gameContainer()->addNew<Unlaid>(); },
                 testing::ThrowsMessage<std::logic_error>(testing::EndsWith("\"AssetUnlaid\"")));
     EXPECT_THAT([] { ScreensManager::getInstance().getGameElementMCByName("Unpainted"); },

@@ -101,7 +101,7 @@ TEST(Journey, TheLastLevelLeadsToTheVictoryScreenAndBackToTheMenu) {
     const auto state = player.state();
     EXPECT_THAT(state.towers, IsEmpty());
     EXPECT_THAT(state.calls, Contains(Contains("ratePrompt.show")));
-    const Json save = player.saved("Slot1");
+    Json save = player.saved("Slot1");
     EXPECT_EQ(save["objLevelsStates"]["level_30"]["stLen"], 3);
     EXPECT_EQ(save["lastCompletedLvl"], 30);
     EXPECT_EQ(save["gold"], gold);

@@ -61,7 +61,7 @@ TEST(Result, TheMapButtonSavesTheWinAndItsScoreButSubmitsNothing) {
 
     player.go("Button_MainMenu", "FormMap");
 
-    const Json save = player.saved("Slot1");
+    Json save = player.saved("Slot1");
     EXPECT_EQ(save["score"], score);
     EXPECT_EQ(save["dicLvlsScore"]["level_1"], score);
     EXPECT_EQ(save["objLevelsStates"]["level_1"]["stLen"], 3);
