@@ -169,12 +169,14 @@ TEST(DragonTower, KeepsOneDragonAndTakesItAlongWhenItFalls) {
 }
 
 TEST(DragonTower, SendsItsDragonAtAnEnemyRightBelowIt) {
-    for (const double offset : {-5, 5}) {
-        Battle battle({.towers = {{"b_0", {6, 9}}, {"b_1", {6, 5}}, {"b_1", {5, 5}}, {"b_6", {4, 5}}}});
-        const auto dragon = awaitOnScreen<UnitDragonGreen>(battle);
-        dragon->x = 200;
-        const auto enemy = station("UnitRam", Battle::onStage(dragon->position()).x + offset);
-        EXPECT_TRUE(battle.waitUntil([&] { return enemy->hp() < enemy->unitVO()->hp; }, 20)) << offset;
+    for (const auto* id : {"UnitBrontosaurus", "UnitOgr", "UnitRam"}) {
+        for (const double offset : {-5, 5}) {
+            Battle battle({.towers = {{"b_0", {6, 9}}, {"b_1", {6, 5}}, {"b_1", {5, 5}}, {"b_6", {4, 5}}}});
+            const auto dragon = awaitOnScreen<UnitDragonGreen>(battle);
+            dragon->x = 200;
+            const auto enemy = station(id, Battle::onStage(dragon->position()).x + offset);
+            EXPECT_TRUE(battle.waitUntil([&] { return enemy->hp() < enemy->unitVO()->hp; }, 20)) << id << offset;
+        }
     }
 }
 

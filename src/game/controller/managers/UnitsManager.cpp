@@ -150,11 +150,12 @@ void UnitsManager::airUnitControlling(IUnit& unit, IViewElement& goal) const {
     const Point front = combat::frontPoint(unit, heading);
     const Point mark = combat::referencePoint(goal);
     unit.distToTarget = combat::distance(front, mark);
-    // Right on top of its goal a flyer's front sticks out beyond its reach, and it would hover there for ever.
-    const bool isOnTopOfGoal = (front.x - mark.x) * heading > 0 && combat::distance(unit.position(), goal.position()) <= reach;
-    if (!unit.isXLimit) unit.x += std::cos(angle) * step;
+    const bool isInReach = unit.distToTarget <= reach;
+    // Right on top of its goal a flyer's front sticks out beyond its reach. Closing in would keep it there for ever.
+    const bool hasOvershot = !isInReach && (front.x - mark.x) * heading > 0 && std::abs(goal.y - unit.y) <= reach;
+    if (!unit.isXLimit) unit.x += hasOvershot ? -heading * step : std::cos(angle) * step;
     if (!unit.isYLimit) unit.y += std::sin(angle) * step;
-    if (!(unit.distToTarget <= reach) && !isOnTopOfGoal) return;
+    if (!isInReach) return;
 
     const double degrees = angle * 180 / engine::PI;
     if (heading > 0 ? degrees >= 0 && degrees <= RIGHT_WINDOW_END : degrees >= LEFT_WINDOW_START) {
