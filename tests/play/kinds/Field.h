@@ -52,7 +52,8 @@ inline std::shared_ptr<ITower> towerOnField(std::string_view id) {
 }
 
 inline bool isAnyTowerHurt() {
-    return proxy<TowersProxy>().arrTowersOnField.findIf([](const ITower& t) { return t.hp() < t.maxHealth; }) != nullptr;
+    return proxy<TowersProxy>().arrTowersOnField.findIf([](const ITower& t) { return t.hp() < t.maxHealth; }) !=
+           nullptr;
 }
 
 /// From now on, no fight is cut short by a tower falling.
@@ -65,7 +66,8 @@ inline void fortifyTowers() {
 }
 
 /// Brings out a unit of that class at once. The record must outlive it.
-inline std::shared_ptr<Unit> release(const std::string& id, Side from = Constants::FROM_LEFT, const UnitVO* record = nullptr) {
+inline std::shared_ptr<Unit> release(const std::string& id, Side from = Constants::FROM_LEFT,
+                                     const UnitVO* record = nullptr) {
     const auto before = proxy<UnitsProxy>().arrUnitsOnField().size();
     postNotification(CREATE_UNIT, {.cl = Imports::find(Imports::UNITS, id),
                                    .id = id,

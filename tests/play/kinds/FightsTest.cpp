@@ -47,7 +47,8 @@ TEST_P(EnemyFight, ComesInHurtsATowerAndIsKilled) {
     const Enemy& enemy = std::get<0>(GetParam());
     const std::string& side = std::get<1>(GetParam());
     const double inwards = side == "left" ? 1 : -1;
-    Battle battle({.towers = {{"b_1", {6, 6}}, {"b_0", {5, 6}}}, .enemies = {{.id = enemy.id, .side = side, .start = 2000}, LATECOMER}});
+    Battle battle({.towers = {{"b_1", {6, 6}}, {"b_0", {5, 6}}},
+                   .enemies = {{.id = enemy.id, .side = side, .start = 2000}, LATECOMER}});
     fortifyTowers();
     const int goldBefore = ResourcesManager::getInstance().getCurrentGold();
 
@@ -65,7 +66,8 @@ TEST_P(EnemyFight, ComesInHurtsATowerAndIsKilled) {
 
     std::string fired;
     battle.onFrame = [&] {
-        for (const auto& shell : proxy<ShellsProxy>().arrSheelsOnField()) fired = shell->id;
+        for (const auto& shell : proxy<ShellsProxy>().arrSheelsOnField())
+            fired = shell->id;
     };
     ASSERT_TRUE(battle.waitUntil(isAnyTowerHurt, 120));
     battle.onFrame = nullptr;
@@ -89,8 +91,12 @@ TEST_P(EnemyFight, ComesInHurtsATowerAndIsKilled) {
     EXPECT_TRUE(proxy<ShellsProxy>().arrSheelsOnField().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, EnemyFight, testing::Combine(testing::ValuesIn(ENEMIES), testing::Values("left", "right")),
-                         [](const auto& row) { return std::string{GameIDs::getCorrectId(std::get<0>(row.param).id)} + "_" + std::get<1>(row.param); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, EnemyFight,
+                         testing::Combine(testing::ValuesIn(ENEMIES), testing::Values("left", "right")),
+                         [](const auto& row) {
+                             return std::string{GameIDs::getCorrectId(std::get<0>(row.param).id)} + "_" +
+                                    std::get<1>(row.param);
+                         });
 
 struct Defence {
     std::string id;
@@ -108,7 +114,8 @@ class TowerFight : public testing::TestWithParam<std::tuple<Defence, std::string
 TEST_P(TowerFight, HitsWhatItMayAndNothingElse) {
     const Defence& defence = std::get<0>(GetParam());
     const Side side = Constants::fromText<Side>(std::get<1>(GetParam()));
-    for (const auto& [enemyId, mayHit] : {std::pair{"UnitOrc", defence.hitsGround}, std::pair{"UnitDragonRed", defence.hitsAir}}) {
+    for (const auto& [enemyId, mayHit] :
+         {std::pair{"UnitOrc", defence.hitsGround}, std::pair{"UnitDragonRed", defence.hitsAir}}) {
         Battle battle({.towers = {{"b_0", {6, 6}}, {defence.id, {5, 6}}}});
         fortifyTowers();
         const auto boss = release("UnitBossKnight");
@@ -120,14 +127,19 @@ TEST_P(TowerFight, HitsWhatItMayAndNothingElse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, TowerFight, testing::Combine(testing::ValuesIn(DEFENCES), testing::Values("left", "right")),
-                         [](const auto& row) { return std::string{GameIDs::getCorrectId(std::get<0>(row.param).id)} + "_" + std::get<1>(row.param); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, TowerFight,
+                         testing::Combine(testing::ValuesIn(DEFENCES), testing::Values("left", "right")),
+                         [](const auto& row) {
+                             return std::string{GameIDs::getCorrectId(std::get<0>(row.param).id)} + "_" +
+                                    std::get<1>(row.param);
+                         });
 
 TEST(Battle, LeavesNothingInMemoryWhenTheGameIsDroppedInTheThickOfIt) {
     const auto before = DisplayObject::liveCount();
     {
         TestLevel level{.towers = {{"b_3", {6, 6}}, {"b_0", {5, 6}}, {"b_6", {4, 6}}, {"b_5", {3, 6}}}};
-        for (const Enemy& enemy : ENEMIES) level.enemies.push_back({.id = enemy.id, .amount = 3, .delay = 4000});
+        for (const Enemy& enemy : ENEMIES)
+            level.enemies.push_back({.id = enemy.id, .amount = 3, .delay = 4000});
         Battle battle(level);
         fortifyTowers();
         battle.wait(30);
@@ -144,7 +156,8 @@ TEST(Cannon, HurtsTheWholeCrowdButNobodyFarFromIt) {
     awaitOnScreen<ExplosionCannon>(battle);
     battle.frames(2);
 
-    for (const auto& unit : crowd) EXPECT_LT(unit->hp(), unit->unitVO()->hp);
+    for (const auto& unit : crowd)
+        EXPECT_LT(unit->hp(), unit->unitVO()->hp);
     EXPECT_EQ(bystander->hp(), bystander->unitVO()->hp);
 }
 
@@ -222,7 +235,8 @@ TEST(FrozenUnit, NoPartOfItMovesOrFightsEvenWithATarget) {
         const auto bodies = allOnScreen<IUnit>();
         const auto poses = [&] {
             std::vector<decltype(poseOf(*unit))> all;
-            for (const auto& body : bodies) all.push_back(poseOf(*body));
+            for (const auto& body : bodies)
+                all.push_back(poseOf(*body));
             return all;
         };
         const auto frozen = poses();
@@ -230,13 +244,15 @@ TEST(FrozenUnit, NoPartOfItMovesOrFightsEvenWithATarget) {
         pauseFor(battle, 0.3);
         for (int i = 0; i < 60; ++i) {
             // As a hit from a tower does.
-            for (const auto& body : bodies) body->target = towerOnField("TowerBase");
+            for (const auto& body : bodies)
+                body->target = towerOnField("TowerBase");
             battle.frames();
             ASSERT_EQ(poses(), frozen);
         }
         EXPECT_FALSE(isAnyTowerHurt());
 
-        for (const auto& body : bodies) body->target.reset();
+        for (const auto& body : bodies)
+            body->target.reset();
         ASSERT_TRUE(battle.waitUntil([&] { return !unit->isFrozen(); }, 6));
         battle.frames(3);
         EXPECT_NE(poses(), frozen);
@@ -246,7 +262,8 @@ TEST(FrozenUnit, NoPartOfItMovesOrFightsEvenWithATarget) {
 class BossFight : public testing::TestWithParam<std::string> {};
 
 TEST_P(BossFight, NeitherDealsNorTakesDamageAndLeavesWithTheWaves) {
-    Battle battle({.towers = {{"b_5", {6, 6}}, {"b_0", {5, 6}}}, .enemies = {{.id = GetParam(), .start = 2000}, {.id = "e_1_01", .start = 40'000}}});
+    Battle battle({.towers = {{"b_5", {6, 6}}, {"b_0", {5, 6}}},
+                   .enemies = {{.id = GetParam(), .start = 2000}, {.id = "e_1_01", .start = 40'000}}});
     // Bosses only move while some ordinary enemy is about; this one stays out of reach.
     const auto escort = station("UnitGoblin", -400);
     const auto boss = awaitOnScreen<UnitBoss>(battle);
@@ -281,7 +298,9 @@ TEST(Summoner, ShakesTheFieldOnlyWhileNothingFlies) {
         station(escort, -400);
         const auto summoner = release("UnitBossSummoner");
         bool shook = false;
-        battle.onFrame = [&, rest = Global::gameContainer()->y] { shook = shook || Global::gameContainer()->y != rest; };
+        battle.onFrame = [&, rest = Global::gameContainer()->y] {
+            shook = shook || Global::gameContainer()->y != rest;
+        };
         ASSERT_TRUE(battle.waitUntil([&] { return summoner->state == Constants::STATE_CHANGE_POSITION; }, 60));
         EXPECT_EQ(shook, escort == "UnitGoblin");
     }

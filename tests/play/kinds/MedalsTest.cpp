@@ -22,7 +22,8 @@ public:
 
     template <class Kind>
     void touchTwice() {
-        for (int i = 0; i < 2; ++i) tap(onScreen<Kind>()->getBounds(nullptr).center());
+        for (int i = 0; i < 2; ++i)
+            tap(onScreen<Kind>()->getBounds(nullptr).center());
     }
 
     void shootDownACrow() {
@@ -41,9 +42,11 @@ public:
 TEST(Medals, ForTheSheepAndTheTenthCrow) {
     MedalHunt forest({.background = 1});
     forest.touchTwice<DecorSheep>();
-    for (int i = 0; i < 9; ++i) forest.shootDownACrow();
+    for (int i = 0; i < 9; ++i)
+        forest.shootDownACrow();
     EXPECT_THAT(forest.medals(), ElementsAre("Sheep"));
-    for (int i = 0; i < 2; ++i) forest.shootDownACrow();
+    for (int i = 0; i < 2; ++i)
+        forest.shootDownACrow();
     EXPECT_THAT(forest.medals(), ElementsAre("Sheep", "Crows"));
 }
 
@@ -104,10 +107,12 @@ TEST(Medals, ForWinningTheFirstAndEveryTenthLevel) {
         hunt.awaitComponent("ComponentPopUpResult");
         hunt.wait(3);
         hunt.answer("ComponentPopUpResult", "Button_nextLevel");
-        for (const auto& medal : hunt.medals()) medalByLevel[level] += medal;
+        for (const auto& medal : hunt.medals())
+            medalByLevel[level] += medal;
         hunt.host().calls().clear();
     }
-    EXPECT_EQ(medalByLevel, (std::map<int, std::string>{{1, "Beginning of the Way"}, {10, "Ogre Orc"}, {20, "General"}, {30, "Emperor"}}));
+    EXPECT_EQ(medalByLevel, (std::map<int, std::string>{
+                                {1, "Beginning of the Way"}, {10, "Ogre Orc"}, {20, "General"}, {30, "Emperor"}}));
 }
 
 } // namespace

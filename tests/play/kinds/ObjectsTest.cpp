@@ -22,13 +22,15 @@ namespace {
 using testing::ElementsAre;
 
 template <class Kind>
-std::shared_ptr<Kind> fireAt(const std::shared_ptr<IViewElement>& target, const std::shared_ptr<IViewElement>& shooter) {
-    postNotification(CREATE_SHELL, {.cl = viewClass<Kind>(),
-                                    .shVo = ShellsRepository::getInstance().getShellinfoById(shortClassName(typeid(Kind))),
-                                    .biElement = shooter,
-                                    .target = target,
-                                    .damage = 10,
-                                    .group = shooter->shellGroup});
+std::shared_ptr<Kind> fireAt(const std::shared_ptr<IViewElement>& target,
+                             const std::shared_ptr<IViewElement>& shooter) {
+    postNotification(CREATE_SHELL,
+                     {.cl = viewClass<Kind>(),
+                      .shVo = ShellsRepository::getInstance().getShellinfoById(shortClassName(typeid(Kind))),
+                      .biElement = shooter,
+                      .target = target,
+                      .damage = 10,
+                      .group = shooter->shellGroup});
     return std::dynamic_pointer_cast<Kind>(proxy<ShellsProxy>().arrSheelsOnField().snapshot().back());
 }
 
@@ -95,7 +97,9 @@ TEST(Tower, BurnsAsItIsHurtAndCollapsesOnlyOnceAndOnlyWithNoHealthLeft) {
     const auto fires = [&](double share) {
         wall->setHp(wall->maxHealth * share);
         const auto& parts = wall->container->children();
-        return std::count_if(parts.begin(), parts.end(), [&](const auto& part) { return part->visible && part != wall->content && part != wall->healthBar(); });
+        return std::count_if(parts.begin(), parts.end(), [&](const auto& part) {
+            return part->visible && part != wall->content && part != wall->healthBar();
+        });
     };
     EXPECT_THAT((std::vector{fires(0.75), fires(0.74), fires(0.5), fires(0.49), fires(1)}), ElementsAre(0, 1, 1, 2, 0));
 
@@ -234,9 +238,10 @@ TEST(Arrow, ThatLosesItsTargetSticksInTheGroundForTheRestOfItsLife) {
 
 TEST(Effect, IsRemovedOnTheTickThatWouldShowItsLastFrame) {
     Battle battle;
-    postNotification(CREATE_AFTER_HIT_EFFECT, {.cl = viewClass<AfterHitEffectFire>(),
-                                               .ahVo = AfterHitEffectsRepository::getInstance().getAfterHitEffectInfo("AfterHitEffectFire"),
-                                               .creationPoint = {300, 300}});
+    postNotification(CREATE_AFTER_HIT_EFFECT,
+                     {.cl = viewClass<AfterHitEffectFire>(),
+                      .ahVo = AfterHitEffectsRepository::getInstance().getAfterHitEffectInfo("AfterHitEffectFire"),
+                      .creationPoint = {300, 300}});
     const auto effect = onScreen<AfterHitEffect>();
     EXPECT_EQ(effect->bounds().center(), (Point{300, 300 - effect->height() / 4}));
 

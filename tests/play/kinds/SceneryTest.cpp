@@ -76,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Scenery, TouchedDecor,
                          testing::Values(StillDecor{"DecorArrow", FOREST, SoundIDS::SOUND_DECOR_ARROW, true, true},
                                          StillDecor{"DecorIceMan", WINTER, SoundIDS::SOUND_DECOR_ETI, false, true},
                                          StillDecor{"DecorPyramid", DESERT, SoundIDS::SOUND_DECOR_PYRAMID, true, false},
-                                         StillDecor{"DecorSnowman", WINTER, SoundIDS::SOUND_DECOR_SNOW_MAN, true, false}),
+                                         StillDecor{"DecorSnowman", WINTER, SoundIDS::SOUND_DECOR_SNOW_MAN, true,
+                                                    false}),
                          [](const auto& row) { return row.param.id; });
 
 TEST(Scenery, TheSheepGrazesUntilATouchSendsItRunningForGood) {

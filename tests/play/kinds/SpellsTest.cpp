@@ -13,7 +13,9 @@ constexpr Point LEFT_OF_THE_BASE{200, 540};
 bool tryCast(Battle& battle, std::string_view spell, Point target = LEFT_OF_THE_BASE) {
     battle.cast(spell, target);
     const auto spells = allOnScreen<Magic>();
-    return std::any_of(spells.begin(), spells.end(), [&](const auto& magic) { return magic->id == spell && magic->content && magic->frameStep <= 1; });
+    return std::any_of(spells.begin(), spells.end(), [&](const auto& magic) {
+        return magic->id == spell && magic->content && magic->frameStep <= 1;
+    });
 }
 
 double secondsToRecharge(Battle& battle) {
@@ -84,23 +86,28 @@ TEST(Spells, IceHoldsItsVariantThroughAPauseAndMeltsWhenItsUnitDies) {
 
 TEST(Spells, RepairHealsTowersInItsArea) {
     Battle battle({.towers = {{"b_1", {6, 4}}, {"b_3", {5, 4}}, {"b_0", {6, 8}}}});
-    for (const auto& tower : proxy<TowersProxy>().arrTowersOnField) tower->setHp(1);
+    for (const auto& tower : proxy<TowersProxy>().arrTowersOnField)
+        tower->setHp(1);
 
     ASSERT_TRUE(tryCast(battle, "MagicRepair", Battle::centerOf({5, 4})));
     battle.wait(0.3);
 
     EXPECT_EQ(allOnScreen<AfterMagicEffectRepair>().size(), 2U);
-    for (const auto* id : {"TowerWall", "TowerRifles"}) EXPECT_EQ(towerOnField(id)->hp(), towerOnField(id)->maxHealth);
+    for (const auto* id : {"TowerWall", "TowerRifles"})
+        EXPECT_EQ(towerOnField(id)->hp(), towerOnField(id)->maxHealth);
     EXPECT_EQ(towerOnField("TowerBase")->hp(), 1);
 }
 
 TEST(Spells, EachRechargesOnItsOwnInAboutTenSeconds) {
     Battle battle;
-    for (const auto* spell : {"MagicFire", "MagicFreeze", "MagicRepair"}) ASSERT_TRUE(tryCast(battle, spell)) << spell;
+    for (const auto* spell : {"MagicFire", "MagicFreeze", "MagicRepair"})
+        ASSERT_TRUE(tryCast(battle, spell)) << spell;
     battle.wait(7.5);
-    for (const auto* spell : {"MagicFire", "MagicFreeze", "MagicRepair"}) EXPECT_FALSE(tryCast(battle, spell)) << spell;
+    for (const auto* spell : {"MagicFire", "MagicFreeze", "MagicRepair"})
+        EXPECT_FALSE(tryCast(battle, spell)) << spell;
     battle.wait(1.5);
-    for (const auto* spell : {"MagicFire", "MagicFreeze", "MagicRepair"}) EXPECT_TRUE(tryCast(battle, spell)) << spell;
+    for (const auto* spell : {"MagicFire", "MagicFreeze", "MagicRepair"})
+        EXPECT_TRUE(tryCast(battle, spell)) << spell;
 }
 
 TEST(Spells, OneDroppedNearItsIconIsCalledOffAtNoCost) {

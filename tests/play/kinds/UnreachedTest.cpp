@@ -109,7 +109,8 @@ TEST(Resource, FallsToTheGroundAndIsCreditedWhenCollected) {
     record.id = "ResourceGold";
     record.power = 25;
     record.range = 500;
-    postNotification(CREATE_RESOURCES, {.cl = viewClass<ResourceGold>(), .resVo = &record, .p = {500, 300}, .value = 12.7});
+    postNotification(CREATE_RESOURCES,
+                     {.cl = viewClass<ResourceGold>(), .resVo = &record, .p = {500, 300}, .value = 12.7});
     const auto coin = onScreen<Resource>();
     ASSERT_TRUE(coin);
 
@@ -288,7 +289,8 @@ TEST(TearDown, TakesEveryPartOffTheClockAndEndsItsTweens) {
     Battle battle;
     const UnitVO record = tankRecord();
     std::vector<std::shared_ptr<IViewElement>> owners{release("UnitBossOrkTank", Constants::FROM_LEFT, &record)};
-    for (const auto* id : {"UnitDragonRed", "UnitBossDragon", "UnitArcher"}) owners.push_back(release(id));
+    for (const auto* id : {"UnitDragonRed", "UnitBossDragon", "UnitArcher"})
+        owners.push_back(release(id));
     const auto base = towerOnField("TowerBase");
     owners.push_back(base);
     for (const auto* id : {"ShellRocket", "ShellMine"}) {
@@ -303,14 +305,18 @@ TEST(TearDown, TakesEveryPartOffTheClockAndEndsItsTweens) {
 
     // Holding the parts shows that they are let go, not merely freed.
     std::vector<std::shared_ptr<DisplayObject>> parts(owners.begin(), owners.end());
-    for (const auto& owner : owners) parts.insert(parts.end(), owner->container->children().begin(), owner->container->children().end());
+    for (const auto& owner : owners)
+        parts.insert(parts.end(), owner->container->children().begin(), owner->container->children().end());
     const auto running = [&] {
-        return std::count_if(parts.begin(), parts.end(), [](const auto& part) { return engine::juggler().contains(*part) || Tweener::isTweening(*part); });
+        return std::count_if(parts.begin(), parts.end(), [](const auto& part) {
+            return engine::juggler().contains(*part) || Tweener::isTweening(*part);
+        });
     };
     // A cannon, a head and wings, four parts of the great dragon, two fires, the king, and two shells.
     ASSERT_EQ(running(), 12);
 
-    for (const auto* removal : {&REMOVE_ALL_UNITS, &REMOVE_ALL_TOWERS, &REMOVE_ALL_SHELLS}) postNotification(*removal);
+    for (const auto* removal : {&REMOVE_ALL_UNITS, &REMOVE_ALL_TOWERS, &REMOVE_ALL_SHELLS})
+        postNotification(*removal);
     EXPECT_EQ(running(), 0);
 }
 

@@ -168,7 +168,8 @@ void UnitsManager::airUnitControlling(IUnit& unit, IViewElement& goal) const {
 
 bool UnitsManager::isTargetOutOfRange(const IUnit& unit) const {
     const Point front{combat::frontPoint(unit, combat::sideSign(unit)).x, unit.y};
-    return unit.target->isDead || combat::distance(front, unit.target->position()) - _gameProxy.cellSize > reachOf(unit);
+    return unit.target->isDead ||
+           combat::distance(front, unit.target->position()) - _gameProxy.cellSize > reachOf(unit);
 }
 
 // Hits
@@ -305,15 +306,16 @@ bool UnitsManager::isFarTargetUnitExists(const IUnit& unit) {
 
 bool UnitsManager::isMeleeTargetInRange(const IUnit& unit) const {
     if (!unit.target || !isSet(unit.atackRange)) return false;
-    const double gap = combat::distance(unit.position(), unit.target->position()) -
-                       combat::marchSign(unit) * unit.target->width() / 2;
+    const double gap =
+        combat::distance(unit.position(), unit.target->position()) - combat::marchSign(unit) * unit.target->width() / 2;
     return unit.type == Constants::TYPE_GROUND || gap <= (unit.atackRange + MELEE_SLACK) * _gameProxy.cellSize;
 }
 
 std::shared_ptr<IUnit> UnitsManager::checkDistanceAndShot(IUnit& unit) const {
     const auto measure = [&](const IUnit& other) -> std::optional<double> {
         if (!isOpponent(unit, other)) return std::nullopt;
-        return combat::distance(combat::frontPoint(unit, combat::signToward(unit, other)), combat::referencePoint(other));
+        return combat::distance(combat::frontPoint(unit, combat::signToward(unit, other)),
+                                combat::referencePoint(other));
     };
     const auto nearest = combat::findNearest(_unitsProxy.arrUnitsOnField(), measure);
     if (!nearest.object || !isSet(unit.atackRange)) return nullptr;

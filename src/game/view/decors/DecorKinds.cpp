@@ -125,8 +125,10 @@ void DecorBird::onTick(double step) {
     if (!content) appear();
 
     if (!isCliked()) {
-        if (frameStep < bird::FLAP_LAST_FRAME) container->y = _bob.next(bird::BOB_HEIGHT);
-        else frameStep = 0;
+        if (frameStep < bird::FLAP_LAST_FRAME)
+            container->y = _bob.next(bird::BOB_HEIGHT);
+        else
+            frameStep = 0;
         return;
     }
     if (!isChanged) {
@@ -147,8 +149,10 @@ DecorTurtle::DecorTurtle() : Decor(SoundIDS::SOUND_DECOR_TURTLE) {
 void DecorTurtle::onTick(double step) {
     Decor::onTick(step);
     if (!content) return;
-    if (isCliked()) hide(step);
-    else if (frameStep == turtle::WALK_LAST_FRAME || isAtLastFrame()) frameStep = 0;
+    if (isCliked())
+        hide(step);
+    else if (frameStep == turtle::WALK_LAST_FRAME || isAtLastFrame())
+        frameStep = 0;
 }
 
 void DecorTurtle::hide(double step) {

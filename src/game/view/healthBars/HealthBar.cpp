@@ -29,9 +29,12 @@ void HealthBar::update(double value) {
     if (!bar || !(health > 0)) return;
     const double ratio = value / health;
     bar->scaleX = std::clamp(ratio, 0.0, 1.0);
-    if (ratio < LOW_BELOW) bar->setCurrentFrame(LOW_FRAME);
-    else if (ratio < MIDDLE_BELOW) bar->setCurrentFrame(MIDDLE_FRAME);
-    else if (ratio > MIDDLE_BELOW) bar->setCurrentFrame(HIGH_FRAME);
+    if (ratio < LOW_BELOW)
+        bar->setCurrentFrame(LOW_FRAME);
+    else if (ratio < MIDDLE_BELOW)
+        bar->setCurrentFrame(MIDDLE_FRAME);
+    else if (ratio > MIDDLE_BELOW)
+        bar->setCurrentFrame(HIGH_FRAME);
     if (ratio <= 0) afterEnd();
 }
 

@@ -5,7 +5,8 @@
 namespace game {
 
 void ResourceTF::create() {
-    constexpr FieldTextStyle STYLE{.width = 75, .height = 50, .fontSize = 13, .color = 0xFFFFCC, .shadowDistance = 0.25};
+    constexpr FieldTextStyle STYLE{
+        .width = 75, .height = 50, .fontSize = 13, .color = 0xFFFFCC, .shadowDistance = 0.25};
     IResourceTF::create();
     tf = makeFieldText(STYLE, "+" + std::to_string(count) + " $");
     container->addChild(tf);

@@ -9,7 +9,8 @@ void Resource::create() {
     constexpr double FLY_LIMIT = -60;
     id = resourceVo.id;
     IResource::create();
-    _recourceDropMc = container->addNew<DroppingObject>(ScreensManager::getInstance().getGameElementImageByName(id), resourceVo.power, resourceVo.range, FLY_LIMIT);
+    _recourceDropMc = container->addNew<DroppingObject>(ScreensManager::getInstance().getGameElementImageByName(id),
+                                                        resourceVo.power, resourceVo.range, FLY_LIMIT);
 }
 
 void Resource::onTick(double /*step*/) {

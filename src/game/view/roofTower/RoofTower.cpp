@@ -10,7 +10,9 @@ namespace game {
 namespace {
 
 /// In the order of the roof clip's frames.
-constexpr std::array<std::string_view, 6> ROOFED_TOWERS{GameIDs::TOWER_WALL, GameIDs::TOWER_ARCHERY, GameIDs::TOWER_RIFLES, GameIDs::TOWER_BALLISTA, GameIDs::TOWER_CANNON, GameIDs::TOWER_DRAGON};
+constexpr std::array<std::string_view, 6> ROOFED_TOWERS{GameIDs::TOWER_WALL,   GameIDs::TOWER_ARCHERY,
+                                                        GameIDs::TOWER_RIFLES, GameIDs::TOWER_BALLISTA,
+                                                        GameIDs::TOWER_CANNON, GameIDs::TOWER_DRAGON};
 constexpr double EAVES = 3;
 constexpr double OVERLAP = 2;
 

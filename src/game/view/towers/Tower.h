@@ -2,7 +2,6 @@
 
 #include "game/view/towers/ITower.h"
 
-
 namespace game {
 
 /// The base of every tower kind: it fires at its target on a cooldown while it stands on a tile, burns as its health

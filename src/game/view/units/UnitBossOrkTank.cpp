@@ -63,7 +63,8 @@ void UnitBossOrkTank::atackRocket(double step) {
     _rocketDelay -= step;
     if (_rocketDelay <= CD_ROCKET / 2) _rocket->visible = true;
     if (_rocketDelay > 0) return;
-    fire(sheelAdditionallyId, damageAdditionally, viewClass<ShellRocket>(), ShotParams{.particleId = Constants::PARTICLE_ROCKET});
+    fire(sheelAdditionallyId, damageAdditionally, viewClass<ShellRocket>(),
+         ShotParams{.particleId = Constants::PARTICLE_ROCKET});
     _rocket->visible = false;
     _rocketDelay = CD_ROCKET;
 }

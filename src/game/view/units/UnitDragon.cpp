@@ -19,8 +19,20 @@ constexpr double FLOOR_CLEARANCE = 80;
 constexpr double LEFT_AIM_CORRECTION = 0.2;
 constexpr double TARGET_DROP_DELAY = 0.1;
 
-constexpr DragonRig RED_RIG{.headId = "DragonRedHead", .wingsId = "DragonRedWings", .joint = {-50, -20}, .lengthening = {4, -55}, .headPivot = {23, 20}, .mouth = {-5, 10}, .atackAngle = -0.45};
-constexpr DragonRig GREEN_RIG{.headId = "DragonGreenHead", .wingsId = "DragonGreenWings", .joint = {-28, -7}, .lengthening = {4, -35}, .headPivot = {20, 20}, .mouth = {-5, 5}, .atackAngle = -0.6};
+constexpr DragonRig RED_RIG{.headId = "DragonRedHead",
+                            .wingsId = "DragonRedWings",
+                            .joint = {-50, -20},
+                            .lengthening = {4, -55},
+                            .headPivot = {23, 20},
+                            .mouth = {-5, 10},
+                            .atackAngle = -0.45};
+constexpr DragonRig GREEN_RIG{.headId = "DragonGreenHead",
+                              .wingsId = "DragonGreenWings",
+                              .joint = {-28, -7},
+                              .lengthening = {4, -35},
+                              .headPivot = {20, 20},
+                              .mouth = {-5, 5},
+                              .atackAngle = -0.6};
 
 } // namespace
 
@@ -96,8 +108,10 @@ void UnitDragon::atack() {
 void UnitDragon::stopShoot() {
     const auto* prey = dynamic_cast<const IUnit*>(target.get());
     if (!prey) return;
-    if (prey->state != Constants::STATE_WALK) Unit::stopShoot();
-    else if (state != Constants::STATE_ATACK) _cdLastTarget = TARGET_DROP_DELAY;
+    if (prey->state != Constants::STATE_WALK)
+        Unit::stopShoot();
+    else if (state != Constants::STATE_ATACK)
+        _cdLastTarget = TARGET_DROP_DELAY;
 }
 
 void UnitDragon::countDownToDrop(double step) {

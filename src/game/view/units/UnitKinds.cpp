@@ -10,27 +10,43 @@ UnitBrontosaurus::UnitBrontosaurus()
             .soundsDie = {SoundIDS::SOUND_DIE_BRONTOSAURUS}}) {}
 
 UnitGoblin::UnitGoblin()
-    : Unit({.barShift = {30, 0}, .soundsAtack = {SoundIDS::SOUND_GOBLIN_SOLDIER}, .soundsDie = {SoundIDS::SOUND_DIE_SMALL_GOBLIN}}) {}
+    : Unit({.barShift = {30, 0},
+            .soundsAtack = {SoundIDS::SOUND_GOBLIN_SOLDIER},
+            .soundsDie = {SoundIDS::SOUND_DIE_SMALL_GOBLIN}}) {}
 
 UnitKnight::UnitKnight()
-    : Unit({.barShift = {5, 0}, .iceShift = {-25, 0}, .soundsAtack = {SoundIDS::SOUND_GOBLIN_KNIGHT_ATACK}, .soundsDie = {SoundIDS::SOUND_DIE_SMALL_GOBLIN}}) {}
+    : Unit({.barShift = {5, 0},
+            .iceShift = {-25, 0},
+            .soundsAtack = {SoundIDS::SOUND_GOBLIN_KNIGHT_ATACK},
+            .soundsDie = {SoundIDS::SOUND_DIE_SMALL_GOBLIN}}) {}
 
 UnitOrc::UnitOrc()
-    : Unit({.barShift = {25, 10}, .iceShift = {0, 10}, .soundsAtack = {SoundIDS::SOUND_ORK_SOLDIER}, .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {}
+    : Unit({.barShift = {25, 10},
+            .iceShift = {0, 10},
+            .soundsAtack = {SoundIDS::SOUND_ORK_SOLDIER},
+            .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {}
 
 UnitOgr::UnitOgr()
-    : Unit({.barShift = {35, 10}, .iceShift = {0, 25}, .soundsAtack = {SoundIDS::SOUND_ORK_KNIGHT1, SoundIDS::SOUND_ORK_KNIGHT2}, .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {}
+    : Unit({.barShift = {35, 10},
+            .iceShift = {0, 25},
+            .soundsAtack = {SoundIDS::SOUND_ORK_KNIGHT1, SoundIDS::SOUND_ORK_KNIGHT2},
+            .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {}
 
 UnitRam::UnitRam()
-    : Unit({.barShift = {35, -8}, .iceShift = {0, 25}, .soundsAtack = {SoundIDS::SOUND_ORK_RAM}, .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {}
+    : Unit({.barShift = {35, -8},
+            .iceShift = {0, 25},
+            .soundsAtack = {SoundIDS::SOUND_ORK_RAM},
+            .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {}
 
 UnitBomber::UnitBomber() : Unit({.barShift = {25, -12}, .iceShift = {0, 20}}) {}
 
-UnitRhino::UnitRhino() : Unit({.barShift = {17, -30}, .iceShift = {5, 25}, .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {
+UnitRhino::UnitRhino()
+    : Unit({.barShift = {17, -30}, .iceShift = {5, 25}, .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {
     disableAtack = true;
 }
 
-UnitShaman::UnitShaman() : Unit({.barShift = {25, 0}, .iceShift = {-5, 5}, .soundsDie = {SoundIDS::SOUND_DIE_SMALL_GOBLIN}}) {}
+UnitShaman::UnitShaman()
+    : Unit({.barShift = {25, 0}, .iceShift = {-5, 5}, .soundsDie = {SoundIDS::SOUND_DIE_SMALL_GOBLIN}}) {}
 
 void UnitShaman::onTick(double step) {
     constexpr Point STAFF_FROM_MIDDLE{30, -10};
@@ -38,7 +54,8 @@ void UnitShaman::onTick(double step) {
     setShellPoint(size() * 0.5 + STAFF_FROM_MIDDLE);
 }
 
-UnitCatapult::UnitCatapult() : Unit({.barShift = {50, -5}, .iceShift = {20, 20}, .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {}
+UnitCatapult::UnitCatapult()
+    : Unit({.barShift = {50, -5}, .iceShift = {20, 20}, .soundsDie = {SoundIDS::SOUND_DIE_BIG_ORK}}) {}
 
 void UnitCatapult::onTick(double step) {
     constexpr Point TOP_OF_ARM{50, 0};
