@@ -38,8 +38,6 @@ public:
         _arrTiles = std::move(tiles);
         currTile = _arrTiles.empty() ? nullptr : _arrTiles.front();
     }
-    /// Unlike setArrTiles({}), leaves `currTile`, so a lifted tower remembers where it stood.
-    void clearArrTiles() { _arrTiles.clear(); }
 
     const std::shared_ptr<IHealthBar>& healthBar() const { return _healthBar; }
 
