@@ -2,6 +2,7 @@
 #include "game/controller/managers/ScoreManager.h"
 #include "game/controller/managers/WavesUnitsManager.h"
 #include "game/model/data/Global.h"
+#include "game/view/components/ComponentHelp.h"
 #include "game/view/components/TimerSectors.h"
 #include "game/view/magic/IMagic.h"
 #include "play/rules/Siege.h"
@@ -106,7 +107,7 @@ TEST(Level, CountdownToDefeatEndsWithItsLevel) {
     Siege siege;
     siege.press("Button_MainMenu");
     siege.awaitComponent("ComponentPopUpPause");
-    siege.answer("ComponentPopUpPause", "Button_Map");
+    siege.press("Button_Map");
     // The screen is already fading when the blow lands.
     knockDown(towerOnField("TowerBase"));
     siege.awaitForm("FormMap");
@@ -140,7 +141,7 @@ TEST(Level, DragCutShortByAPopUpLeavesNothingBehind) {
             else if (popUp == DEFEAT)
                 knockDown(towerOnField("TowerBase"));
             else
-                postNotification(CREATE_UI_COMPONENT, Imports::find(Imports::COMPONENTS, popUp));
+                postNotification(CREATE_UI_COMPONENT, viewClass<ComponentHelp>());
             siege.awaitComponent(popUp);
             siege.up(Siege::centerOf(Cell{3, 8}));
 

@@ -31,12 +31,12 @@ TEST(Score, EachSlotHasItsOwnBestsAndTotal) {
         EXPECT_EQ(score.getTotalScore(), total);
     }
 
-    player.press("Button_Back");
+    player.press("Button_MainMenu");
     player.pickSlot(2);
     EXPECT_EQ(score.getTotalScore(), 0);
     EXPECT_EQ(score.getScoreLvl("level_1"), 0);
 
-    player.press("Button_Back");
+    player.press("Button_MainMenu");
     player.pickSlot(1);
     EXPECT_EQ(score.getTotalScore(), 5000);
     EXPECT_EQ(score.getScoreLvl("level_1"), 2000);

@@ -129,7 +129,7 @@ inline int timesAwarded(Battle& battle, std::string_view medal) {
 
 /// Medals are only reported where there is a portal to hear of them.
 inline playtest::DriverOptions onPortal() {
-    return {.host = {.edition = platform::Edition::web}};
+    return {.host = {.edition = platform::Edition::Web}};
 }
 
 } // namespace game
