@@ -111,6 +111,8 @@ TEST(Level, CountdownToDefeatEndsWithItsLevel) {
     // The screen is already fading when the blow lands.
     knockDown(towerOnField("TowerBase"));
     siege.awaitForm("FormMap");
+    siege.wait(1);
+    ASSERT_THAT(playtest::openComponents(), IsEmpty());
 
     siege.startLevel(1);
     siege.wait(3);

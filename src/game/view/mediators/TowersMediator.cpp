@@ -31,7 +31,7 @@ void giveStartRoofs() {
 
 void TowersMediator::interests(Interests& on) {
     on(CREATE_GAME, &TowersMediator::resetDefeat);
-    on(CLEAR_GAME, [this] { _returnedTower.reset(); });
+    on(CLEAR_GAME, &TowersMediator::clearGame);
     on(ADD_TOWER_TO_STAGE, addPanelTower);
     on(REMOVE_TOWER_FROM_STAGE, &TowersMediator::removeTower);
     on(ADD_START_TOWERS, addStartTower);
@@ -47,6 +47,12 @@ void TowersMediator::tickTimer(double step) {
     setReturnedTowerBack();
     if (!proxy<TowersProxy>().arrTowersOnField.empty()) TowersManager::getInstance().checkDistanceAndShot();
     if (_gameFinished) countDownToDefeat(step);
+}
+
+void TowersMediator::clearGame() {
+    _returnedTower.reset();
+    // The base can fall while the screen fades, and the tick goes on over the map.
+    resetDefeat();
 }
 
 // Defeat

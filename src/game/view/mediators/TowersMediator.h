@@ -30,6 +30,7 @@ public:
 
 private:
     void tickTimer(double step) override;
+    void clearGame();
     void resetDefeat();
     void countDownToDefeat(double step);
 
