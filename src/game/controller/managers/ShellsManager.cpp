@@ -55,18 +55,20 @@ void showShellEnd(const IShell& shell) {
 
 /// The player's shells. An aimed one is taken by whichever enemy is in its way.
 void hitEnemiesOn(const Tile& tile, IShell& shell) {
-    auto& units = UnitsManager::getInstance();
+    UnitsManager::Roused roused;
+    const auto hit = [&](IUnit& unit) { UnitsManager::getInstance().hitWithShell(shell, unit, roused); };
+
     for (const auto& unit : GameFieldManager::getUnitsOnTile(&tile)) {
         if (unit->isDead) shell.target.reset();
         if (unit->isDead || unit->isBoss || unit->shellGroup == shell.shellGroup) continue;
 
         const auto target = shell.target;
         if (!target) {
-            if (GameUtils::hitTestObjects(*unit, shell)) units.hitWithShell(shell, *unit);
+            if (GameUtils::hitTestObjects(*unit, shell)) hit(*unit);
         } else if (unit->team == Constants::TEAM_ENEMY && !combat::as<IUnit>(unit->target)) {
-            units.hitWithShell(shell, *unit);
+            hit(*unit);
         } else if (auto* aimedAt = combat::as<IUnit>(target)) {
-            units.hitWithShell(shell, *aimedAt);
+            hit(*aimedAt);
         }
     }
 }

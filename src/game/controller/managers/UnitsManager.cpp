@@ -13,6 +13,7 @@
 #include "game/view/subUnits/ISubUnit.h"
 
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -81,7 +82,7 @@ void UnitsManager::searchTowerInReach(IUnit& unit) const {
 
     // The first in reach, not the nearest: a shooter goes for the top of a stack.
     for (const auto& tower : unit.arrTowersToSearch) {
-        if (!combat::isTowerInReach(*tower, front, reachOf(unit))) continue;
+        if (!tower->isOnTile || !combat::isTowerInReach(*tower, front, reachOf(unit))) continue;
         unit.target = tower;
         return;
     }
@@ -175,12 +176,17 @@ bool UnitsManager::isTargetOutOfRange(const IUnit& unit) const {
 // Hits
 
 void UnitsManager::hitWithShell(IShell& shell, IUnit& unit) {
+    Roused roused;
+    hitWithShell(shell, unit, roused);
+}
+
+void UnitsManager::hitWithShell(IShell& shell, IUnit& unit, Roused& roused) {
     auto* tower = combat::as<ITower>(shell.bornInElement);
     if (tower) {
         if (!shell.isBlowable || !shell.wasHit()) tower->checkWithShellParams();
         answerShot(unit, *tower);
     } else if (IUnit* shooter = combat::shootingUnit(shell); shooter && !shooter->isDead && !unit.isBoss) {
-        answerShot(unit, *shooter);
+        answerShot(unit, *shooter, roused);
     }
 
     if (!shell.wasHit()) {
@@ -202,14 +208,15 @@ void UnitsManager::hitWithShell(IShell& shell, IUnit& unit) {
     ShellsManager::getInstance().resetTarget(unit);
 }
 
-void UnitsManager::answerShot(IUnit& unit, IUnit& shooter) {
-    if (unit.type == Constants::TYPE_GROUND) {
-        setAgressor(shooter);
-    } else if (unit.type == Constants::TYPE_AIR && unit.target.get() != &shooter) {
-        if (!unit.isFrozen()) airUnitControlling(unit, shooter);
-        setAgressor(shooter);
+void UnitsManager::answerShot(IUnit& unit, IUnit& shooter, Roused& roused) {
+    const bool flyerTurns = unit.type == Constants::TYPE_AIR && unit.target.get() != &shooter;
+    if (flyerTurns && !unit.isFrozen()) {
+        airUnitControlling(unit, shooter);
+        turnOn(unit, shooter);
     }
-    if (!unit.subUnit.expired()) SubUnitsManager::getInstance().setAgressor(shooter);
+    if ((flyerTurns || unit.type == Constants::TYPE_GROUND) && !std::exchange(roused.units, true)) setAgressor(shooter);
+    if (!unit.subUnit.expired() && !std::exchange(roused.riders, true))
+        SubUnitsManager::getInstance().setAgressor(shooter);
 }
 
 void UnitsManager::answerShot(IUnit& unit, ITower& shooter) {
@@ -220,11 +227,13 @@ void UnitsManager::answerShot(IUnit& unit, ITower& shooter) {
 }
 
 void UnitsManager::setAgressor(IUnit& agressor) {
-    const std::shared_ptr<IViewElement> target = shared(&agressor);
-    for (const auto& unit : _unitsProxy.arrUnitsOnField()) {
-        if (unit->target == target || unit->shellGroup == agressor.shellGroup) continue;
-        if (!isCantAtackAgressor(*unit, agressor) && isAgressorInRange(*unit, agressor)) unit->target = target;
-    }
+    for (const auto& unit : _unitsProxy.arrUnitsOnField())
+        turnOn(*unit, agressor);
+}
+
+void UnitsManager::turnOn(IUnit& unit, IUnit& agressor) const {
+    if (unit.target.get() == &agressor || unit.shellGroup == agressor.shellGroup) return;
+    if (!isCantAtackAgressor(unit, agressor) && isAgressorInRange(unit, agressor)) unit.target = shared(&agressor);
 }
 
 bool UnitsManager::isCantAtackAgressor(const IUnit& unit, const IUnit& agressor) {

@@ -19,6 +19,13 @@ class IViewElement;
 /// reach them. A unit itself only attacks the target it is given.
 class UnitsManager : public engine::Singleton<UnitsManager> {
 public:
+    /// Whom a shell has already turned on its shooter. A flame passes through a whole crowd in one tick, and the field
+    /// needs rousing only once.
+    struct Roused {
+        bool units = false;
+        bool riders = false;
+    };
+
     UnitsManager();
 
     /// Finds targets for the units that have none; does its work on every fifth call.
@@ -27,6 +34,7 @@ public:
     void moveToTarget();
 
     void hitWithShell(IShell& shell, IUnit& unit);
+    void hitWithShell(IShell& shell, IUnit& unit, Roused& roused);
     void checkHitWithMelee(IUnit& unit, IViewElement& agressor, double damage);
     /// Turns every unit of the other side that can reach the aggressor on it.
     void setAgressor(IUnit& agressor);
@@ -58,7 +66,8 @@ private:
     void airUnitControlling(IUnit& unit, IViewElement& goal) const;
     bool isTargetOutOfRange(const IUnit& unit) const;
 
-    void answerShot(IUnit& unit, IUnit& shooter);
+    void turnOn(IUnit& unit, IUnit& agressor) const;
+    void answerShot(IUnit& unit, IUnit& shooter, Roused& roused);
     static void answerShot(IUnit& unit, ITower& shooter);
     void answerBlow(IUnit& unit, IViewElement& agressor) const;
 
