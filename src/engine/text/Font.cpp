@@ -21,6 +21,8 @@ public:
         const auto storybook = load("Berenika-Bold.ttf");
         families["MorrisModernC Regular"] = {storybook, storybook};
         families[FALLBACK] = {load("LiberationSans-Regular.ttf"), load("LiberationSans-Bold.ttf")};
+        // The storybook face's own Z cannot be told from its 2.
+        storybook->borrow(U'Z', families[FALLBACK].bold);
     }
 
     static constexpr const char* FALLBACK = "Arial";

@@ -39,6 +39,7 @@ OutlineFont::OutlineFont(std::string_view file) {
 }
 
 double OutlineFont::advance(char32_t letter, char32_t next) const {
+    if (const auto lent = _lenders.find(letter); lent != _lenders.end()) return lent->second->advance(letter, next);
     int width = 0;
     stbtt_GetCodepointHMetrics(&_info, static_cast<int>(letter), &width, nullptr);
     const int kerning =
@@ -47,6 +48,9 @@ double OutlineFont::advance(char32_t letter, char32_t next) const {
 }
 
 Glyph OutlineFont::glyph(char32_t letter, double pixelSize, double blur) {
+    if (const auto lent = _lenders.find(letter); lent != _lenders.end())
+        return lent->second->glyph(letter, pixelSize, blur);
+
     // Larger letters are stretched from this size; they would crowd everything else out of the cache.
     constexpr double MAX_PIXEL_SIZE = 320;
     constexpr double STEPS_PER_PIXEL = 8;
@@ -74,7 +78,8 @@ std::vector<std::vector<Point>> OutlineFont::contours(char32_t letter) const {
             const Point start = polygons.back().back();
             for (int step = 1; step < STEPS; ++step) {
                 const double t = static_cast<double>(step) / STEPS;
-                polygons.back().push_back(start * ((1 - t) * (1 - t)) + inEms(vertex.cx, vertex.cy) * (2 * t * (1 - t)) + end * (t * t));
+                polygons.back().push_back(start * ((1 - t) * (1 - t)) +
+                                          inEms(vertex.cx, vertex.cy) * (2 * t * (1 - t)) + end * (t * t));
             }
         }
         polygons.back().push_back(end);

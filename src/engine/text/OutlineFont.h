@@ -2,6 +2,8 @@
 
 #include <stb/stb_truetype.h>
 
+#include <map>
+
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -14,6 +16,9 @@ public:
     /// The bytes must outlive the font.
     explicit OutlineFont(std::string_view file);
 
+    /// From now on `letter` is set in another face.
+    void borrow(char32_t letter, std::shared_ptr<Font> lender) { _lenders[letter] = std::move(lender); }
+
     double ascent() const override { return _ascent; }
     double lineHeight() const override { return _lineHeight; }
     double advance(char32_t letter, char32_t next) const override;
@@ -24,6 +29,7 @@ private:
     GlyphBitmap rasterise(int letter, double pixelSize, int blurRadius) const;
 
     stbtt_fontinfo _info{};
+    std::map<char32_t, std::shared_ptr<Font>> _lenders;
     double _emsPerUnit = 0;
     double _ascent = 0;
     double _lineHeight = 0;
