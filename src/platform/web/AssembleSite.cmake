@@ -5,8 +5,7 @@ endif()
 
 set(page ${CMAKE_CURRENT_LIST_DIR}/page)
 file(REMOVE_RECURSE ${SITE}/dep)
-file(COPY ${ASSETS} ${page}/shell.js ${page}/style.css /usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf
-     DESTINATION ${SITE})
+file(COPY ${ASSETS} ${page}/shell.js ${page}/style.css DESTINATION ${SITE})
 
 # The loading bar is full when the program and the full-scale assets have arrived.
 file(GLOB_RECURSE downloads ${SITE}/*.wasm ${SITE}/dep/*)
