@@ -133,7 +133,7 @@ test('without WebGL the error page shows, and its button leads to the portal', a
 });
 
 test('a missing file is named on the error page', async (t) => {
-  for (const file of ['zarnholt.wasm', 'dep/png/x2/assets_2.png']) {
+  for (const file of ['zarnholt.wasm.gz', 'dep/png/x2/assets_2.png']) {
     const missing = (_, response) => response.writeHead(404).end();
     const { page } = await open(t, addressOf('site'), { serve: { [`portal.example/games/2/site/${file}`]: missing } });
     await page.waitForSelector('#AssetError');

@@ -136,6 +136,12 @@
     return context.getImageData(0, 0, width, height);
   }
 
+  // Some servers have the browser unpack a .gz file on its way.
+  function unpack(bytes) {
+    if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes;
+    return new Response(new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  }
+
   // Calls back once and later, with null for a failure.
   async function answer(callback, promise) {
     callback.run(await promise.catch(() => null));
@@ -240,7 +246,8 @@
     if (error instanceof WebAssembly.RuntimeError) program.onAbort(error.message);
   });
 
-  fetchBytes('zarnholt.wasm', {}, loading.advance)
+  fetchBytes('zarnholt.wasm.gz', {}, loading.advance)
+    .then(unpack)
     .then((wasmBinary) => createZarnholt(Object.assign(program, { wasmBinary })))
     .catch((error) => errorPage.show(`The game could not be loaded: ${error.message ?? error}`));
 })();
