@@ -50,7 +50,7 @@ SdlWindow::Video::Video() {
 
 SdlWindow::SdlWindow(const std::string& iconFile) {
     if (!_video.started || fellBackToNoDisplay()) {
-        _error = _video.started ? "there is no display" : SDL_GetError();
+        _error = _video.started ? "There is no display." : SDL_GetError();
         return;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
