@@ -33,7 +33,7 @@ double random() {
 }
 
 void traceLine(std::string_view line) {
-    host().log(line);
+    if (host().capabilities().isDebugger) host().log(line);
 }
 
 } // namespace engine

@@ -99,6 +99,7 @@ struct Capabilities {
     std::string os;         ///< "Linux"; on a phone it names the model, as in "iPhone OS 7.1 iPad3,1".
     std::string language;   ///< Two lower-case letters.
     std::optional<std::string> runtimeVersion; ///< Only when installed.
+    bool isDebugger = false; ///< Whether debug lines are wanted. A player's build logs only what went wrong.
 };
 
 /// In bytes.

@@ -21,6 +21,22 @@ TEST(Pictures, PngKeepsPremultipliedPixelsWhetherDecodedNowOrLater) {
     }
 }
 
+TEST(Pictures, APaletteIsPremultipliedToo) {
+    // One pixel wide, so that the rows are padded. The second pixel is (200, 100, 0) with the given alpha and checksum.
+    const auto twoPixels = [](const Bytes& transparency) {
+        Bytes png = {137, 80,  78,  71, 13, 10, 26, 10,  0,   0,   0,   13, 73, 72, 68, 82,  0,  0,  0,  1,
+                     0,   0,   0,   2,  8,  3,  0,  0,   0,   174, 95,  70, 21, 0,  0,  0,   6,  80, 76, 84,
+                     69,  200, 100, 0,  1,  2,  3,  158, 147, 173, 148, 0,  0,  0,  1,  116, 82, 78, 83};
+        const Bytes end = {0, 0, 0,   12, 73,  68, 65, 84, 120, 156, 99, 96, 100, 96, 0,   0,  0,  7,
+                           0, 2, 233, 18, 217, 76, 0,  0,  0,   0,   73, 69, 78,  68, 174, 66, 96, 130};
+        png.insert(png.end(), transparency.begin(), transparency.end());
+        png.insert(png.end(), end.begin(), end.end());
+        return pixelsOf(decodePicture(png).value());
+    };
+    EXPECT_THAT(twoPixels({128, 173, 94, 91, 70}), testing::ElementsAre(1, 2, 3, 255, 100, 50, 0, 128));
+    EXPECT_THAT(twoPixels({0, 64, 230, 216, 102}), testing::ElementsAre(1, 2, 3, 255, 0, 0, 0, 0));
+}
+
 TEST(Pictures, JpegAndGifAreDecoded) {
     Bytes jpeg;
     const auto append = [](void* file, void* data, int size) {
@@ -30,7 +46,7 @@ TEST(Pictures, JpegAndGifAreDecoded) {
     EXPECT_EQ(measurePicture(jpeg), (Size{5, 2}));
     EXPECT_NEAR(decodePictureLazily(jpeg).value().pixels()[0], 200, 1);
 
-    const Bytes redDot = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 255, 0,    0, 0, 0,
+    const Bytes redDot = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 255, 0,    0, 0,  0,
                           0,   ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 68,  0x01, 0, ';'};
     EXPECT_THAT(pixelsOf(decodePictureLazily(redDot).value()), testing::ElementsAre(255, 0, 0, 255));
 }

@@ -42,8 +42,7 @@ private:
 } // namespace
 
 struct HeadlessHost::Machine {
-    Machine(HeadlessOptions chosen, LogFunction log)
-        : options(std::move(chosen)), stores(storage(), std::move(log)) {}
+    Machine(HeadlessOptions chosen, LogFunction log) : options(std::move(chosen)), stores(storage(), std::move(log)) {}
 
     Storage& storage() { return options.savesFolder.empty() ? static_cast<Storage&>(memoryStorage) : folderStorage; }
     Application* running() const { return failure ? nullptr : application; }
@@ -76,6 +75,7 @@ struct HeadlessHost::Machine {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : _machine(std::make_unique<Machine>(std::move(options), [this](std::string_view line) { log(line); })) {
+    _machine->capabilities.isDebugger = true;
     if (_machine->options.network) _machine->services.analytics = _machine->analytics.ifConfigured();
     if (_machine->options.graphics) _machine->display.realise();
 }
