@@ -7,7 +7,7 @@
 namespace game {
 
 /// One whole run of the game on one host. Everything that the run makes dies with it.
-class Application final : public engine::Application {
+class Application : public engine::Application {
 public:
     explicit Application(platform::Host& host);
 

@@ -20,10 +20,6 @@ const View* findVisible(Test test) {
     return found;
 }
 
-bool isGateUp() {
-    return findVisible<game::Gate>([](const game::Gate&) { return true; }) != nullptr;
-}
-
 const game::SaveSlot* findSaveSlot(int slot) {
     return findVisible<game::SaveSlot>(
         [slot](const game::SaveSlot& view) { return view.id.ends_with(std::to_string(slot)); });
@@ -34,6 +30,10 @@ void expectThat(bool happened, const std::string& what) {
 }
 
 } // namespace
+
+bool isGateUp() {
+    return findVisible<game::Gate>([](const game::Gate&) { return true; }) != nullptr;
+}
 
 void Player::awaitForm(std::string_view form) {
     expectThat(waitUntil([&] { return formOnScreen() == form && !isGateUp(); }, PATIENCE), std::string(form));

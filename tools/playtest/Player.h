@@ -10,6 +10,9 @@ struct Cell {
     int col = 0;
 };
 
+/// Whether one screen is fading into the next.
+bool isGateUp();
+
 /// A driver that knows its way about the game: whole moves of a player, still made with the pointer alone.
 /// A move that waits for a screen throws when it does not come.
 class Player : public Driver {
