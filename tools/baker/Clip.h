@@ -56,7 +56,7 @@ struct Emitter {
     std::optional<Range> life;
     Range angle{0, 360}, speed, size{1, 1}, turn, spin;
     double gravity = 0, drag = 0;
-    bool aim = false, flip = false, sorted = false;
+    bool aim = false, flip = false, sorted = false, fanned = false;
 };
 
 /// One moving piece of a clip: a picture, a limb or a swarm of particles.

@@ -25,13 +25,18 @@ struct Throw {
     bool mirrored;
 };
 
-Throw roll(const Emitter& emitter, Dice& dice) {
+double angleShare(const Emitter& emitter, int index, Dice& dice) {
+    return emitter.fanned ? (index + dice.share()) / emitter.count : dice.share();
+}
+
+Throw roll(const Emitter& emitter, int index, Dice& dice) {
     const Point spot{dice.share(), dice.share()};
-    const Point unit = emitter.round ? Point::toward(spot.x * FULL_TURN) * (std::sqrt(spot.y) / 2) : spot - Point{.5, .5};
+    const Point unit =
+        emitter.round ? Point::toward(spot.x * FULL_TURN) * (std::sqrt(spot.y) / 2) : spot - Point{.5, .5};
     return {.start = {unit.x * emitter.area.x, unit.y * emitter.area.y},
             .birth = dice.in(emitter.birth),
             .life = dice.in(emitter.life.value_or(Range{})),
-            .angle = dice.in(emitter.angle) * DEGREE,
+            .angle = std::lerp(emitter.angle.from, emitter.angle.to, angleShare(emitter, index, dice)) * DEGREE,
             .speed = dice.in(emitter.speed),
             .size = dice.in(emitter.size),
             .turn = dice.in(emitter.turn) * DEGREE,
@@ -61,7 +66,7 @@ std::vector<Particle> particlesAt(const Part& part, double time) {
     Dice dice(hashOf(part.name) + emitter.seed);
     std::vector<Particle> particles;
     for (int i = 0; i < emitter.count; ++i) {
-        const Throw thrown = roll(emitter, dice);
+        const Throw thrown = roll(emitter, i, dice);
         double age = time - thrown.birth;
         const bool repeats = part.loop > 0 && emitter.life;
         if (repeats) age = wrapped(age - part.loop * i / emitter.count, part.loop);

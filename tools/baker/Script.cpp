@@ -12,9 +12,9 @@ namespace {
 constexpr Range ALWAYS{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
 
 const std::map<std::string, Channel> CHANNELS{
-    {"x", Channel::x},   {"y", Channel::y},   {"rot", Channel::rot},     {"skew", Channel::skew},
-    {"sx", Channel::sx}, {"sy", Channel::sy}, {"scale", Channel::scale}, {"alpha", Channel::alpha},
-    {"frame", Channel::frame}};
+    {"x", Channel::x},         {"y", Channel::y},         {"rot", Channel::rot},
+    {"skew", Channel::skew},   {"sx", Channel::sx},       {"sy", Channel::sy},
+    {"scale", Channel::scale}, {"alpha", Channel::alpha}, {"frame", Channel::frame}};
 
 /// The words of one statement, taken from the front.
 class Words {
@@ -112,47 +112,70 @@ public:
 
 private:
     bool placement(const std::string& option) {
-        if (option == "on") _part.parent = _words.word();
-        else if (option == "pivot") _part.pivot = _words.point();
-        else if (option == "at") _part.at = _words.point();
-        else if (option == "loop") _part.loop = _words.positive();
-        else if (option == "delay") _part.delay = _words.number();
-        else return false;
+        if (option == "on")
+            _part.parent = _words.word();
+        else if (option == "pivot")
+            _part.pivot = _words.point();
+        else if (option == "at")
+            _part.at = _words.point();
+        else if (option == "loop")
+            _part.loop = _words.positive();
+        else if (option == "delay")
+            _part.delay = _words.number();
+        else
+            return false;
         return true;
     }
 
     bool look(const std::string& option) {
-        if (option == "show") show();
-        else if (option == "morph") pictureKeys(Ease::smooth);
-        else if (option == "mask") _part.mask = _words.word();
-        else if (option == "filter") _part.filter = _words.word();
-        else if (option == "blend") _part.blend = _words.word();
-        else return false;
+        if (option == "show")
+            show();
+        else if (option == "morph")
+            pictureKeys(Ease::smooth);
+        else if (option == "mask")
+            _part.mask = _words.word();
+        else if (option == "filter")
+            _part.filter = _words.word();
+        else if (option == "blend")
+            _part.blend = _words.word();
+        else
+            return false;
         return true;
     }
 
     bool motion(const std::string& option) {
-        if (CHANNELS.contains(option)) track(CHANNELS.at(option));
-        else if (option == "during") _during = {_words.number(), _words.number()};
-        else if (option == "move") move();
-        else if (option == "walk") walk();
-        else if (option == "tint") tint();
-        else return false;
+        if (CHANNELS.contains(option))
+            track(CHANNELS.at(option));
+        else if (option == "during")
+            _during = {_words.number(), _words.number()};
+        else if (option == "move")
+            move();
+        else if (option == "walk")
+            walk();
+        else if (option == "tint")
+            tint();
+        else
+            return false;
         return true;
     }
 
     bool limb(const std::string& option) {
         Limb& limb = *_part.limb;
-        if (option == "from") limb.from = {_words.word(), _words.point()};
-        else if (option == "to") limb.to = {_words.word(), _words.point()};
-        else if (option == "length") limb.length = _words.number();
-        else if (option == "open") limb.style["open"] = "true";
+        if (option == "from")
+            limb.from = {_words.word(), _words.point()};
+        else if (option == "to")
+            limb.to = {_words.word(), _words.point()};
+        else if (option == "length")
+            limb.length = _words.number();
+        else if (option == "open")
+            limb.style["open"] = "true";
         else if (option == "paint" || option == "shade" || option == "shine" || option == "line")
             limb.style[option] = _words.word();
         else if (option == "width")
             while (_words.atNumber())
                 limb.style["brush"] += _words.word() + " ";
-        else return false;
+        else
+            return false;
         return true;
     }
 
@@ -161,30 +184,45 @@ private:
         const std::map<std::string_view, Range*> ranges{{"birth", &emitter.birth}, {"angle", &emitter.angle},
                                                         {"speed", &emitter.speed}, {"size", &emitter.size},
                                                         {"turn", &emitter.turn},   {"spin", &emitter.spin}};
-        if (ranges.contains(option)) *ranges.at(option) = _words.range();
-        else if (option == "life") emitter.life = _words.range();
-        else if (option == "count") emitter.count = static_cast<int>(_words.positive());
-        else if (option == "seed") emitter.seed = static_cast<int>(_words.number());
-        else if (option == "gravity") emitter.gravity = _words.number();
-        else if (option == "drag") emitter.drag = std::clamp(_words.number(), 0.0, .99);
-        else if (option == "aim") emitter.aim = true;
-        else if (option == "flip") emitter.flip = true;
-        else if (option == "sorted") emitter.sorted = true;
+        if (ranges.contains(option))
+            *ranges.at(option) = _words.range();
+        else if (option == "life")
+            emitter.life = _words.range();
+        else if (option == "count")
+            emitter.count = static_cast<int>(_words.positive());
+        else if (option == "seed")
+            emitter.seed = static_cast<int>(_words.number());
+        else if (option == "gravity")
+            emitter.gravity = _words.number();
+        else if (option == "drag")
+            emitter.drag = std::clamp(_words.number(), 0.0, .99);
+        else if (option == "aim")
+            emitter.aim = true;
+        else if (option == "flip")
+            emitter.flip = true;
+        else if (option == "sorted")
+            emitter.sorted = true;
+        else if (option == "fanned")
+            emitter.fanned = true;
         else if (option == "area" || option == "disc") {
             emitter.area = _words.point();
             emitter.round = option == "disc";
-        } else return false;
+        } else
+            return false;
         return true;
     }
 
     void show() {
         static const std::set<std::string> EMITTER_OPTIONS{
-            "on",   "pivot", "at",    "loop",  "delay", "mask", "filter", "blend", "during",  "move",
-            "tint", "birth", "angle", "speed", "size",  "turn", "spin",   "life",  "count",   "seed",
-            "drag", "aim",   "flip",  "area",  "disc",  "sorted", "gravity"};
-        if (_words.atKey()) pictureKeys(Ease::hold);
-        else if (_part.emitter) _part.emitter->choices = _words.names(EMITTER_OPTIONS);
-        else _part.showing = {{_words.word()}};
+            "on",   "pivot", "at",    "loop",  "delay", "mask",   "filter",  "blend", "during", "move",
+            "tint", "birth", "angle", "speed", "size",  "turn",   "spin",    "life",  "count",  "seed",
+            "drag", "aim",   "flip",  "area",  "disc",  "sorted", "gravity", "fanned"};
+        if (_words.atKey())
+            pictureKeys(Ease::hold);
+        else if (_part.emitter)
+            _part.emitter->choices = _words.names(EMITTER_OPTIONS);
+        else
+            _part.showing = {{_words.word()}};
     }
 
     void pictureKeys(Ease ease) {
@@ -268,15 +306,22 @@ private:
     }
 
     void statement(const std::string& kind) {
-        if (kind == "atlas") _atlas = atlas();
-        else if (kind == "clip" || kind == "rig") clip(kind == "rig");
-        else if (kind == "part" || kind == "limb" || kind == "emit") part(kind);
-        else if (kind == "font") _script.fonts.push_back({_words.word(), _words.word()});
+        if (kind == "atlas")
+            _atlas = atlas();
+        else if (kind == "clip" || kind == "rig")
+            clip(kind == "rig");
+        else if (kind == "part" || kind == "limb" || kind == "emit")
+            part(kind);
+        else if (kind == "font")
+            _script.fonts.push_back({_words.word(), _words.word()});
         else if (kind == "colour" || kind == "material") {
             const auto name = _words.word();
-            if (kind == "colour") _script.palette.addColour(name, _words.word());
-            else _script.palette.addMaterial(name, {_words.word(), _words.word(), _words.word()});
-        } else throw Error(inQuotes(kind) + " does not start a statement");
+            if (kind == "colour")
+                _script.palette.addColour(name, _words.word());
+            else
+                _script.palette.addMaterial(name, {_words.word(), _words.word(), _words.word()});
+        } else
+            throw Error(inQuotes(kind) + " does not start a statement");
         if (_words.more()) throw Error("unexpected " + inQuotes(_words.word()));
     }
 
@@ -296,7 +341,8 @@ private:
     }
 
     void clip(bool isRig) {
-        Clip clip{.name = _words.word(), .source = _source, .home = _name, .box = box(), .atlas = _atlas, .isRig = isRig};
+        Clip clip{
+            .name = _words.word(), .source = _source, .home = _name, .box = box(), .atlas = _atlas, .isRig = isRig};
         while (_words.more())
             clipOption(clip, _words.word());
         if (!isRig && clip.atlas == 0 && clip.file.empty()) throw Error(clip.name + " needs an atlas or a file");
@@ -312,21 +358,29 @@ private:
     }
 
     void clipOption(Clip& clip, const std::string& option) {
-        if (option == "frames") clip.frames = static_cast<int>(std::ceil(_words.positive()));
-        else if (option == "atlas") clip.atlas = atlas();
-        else if (option == "file") clip.file = _words.word();
-        else if (option == "twos") clip.onTwos = true;
-        else if (option == "origin") clip.origin = _words.point();
-        else if (option == "zoom") clip.zoom = _words.positive();
+        if (option == "frames")
+            clip.frames = static_cast<int>(std::ceil(_words.positive()));
+        else if (option == "atlas")
+            clip.atlas = atlas();
+        else if (option == "file")
+            clip.file = _words.word();
+        else if (option == "twos")
+            clip.onTwos = true;
+        else if (option == "origin")
+            clip.origin = _words.point();
+        else if (option == "zoom")
+            clip.zoom = _words.positive();
         else if (option == "pictures") {
             std::vector<std::string> pictures;
             static const std::set<std::string> OPTIONS{"frames", "atlas", "file", "origin", "zoom", "twos"};
-            do pictures.push_back(_words.word());
+            do
+                pictures.push_back(_words.word());
             while (_words.more() && !OPTIONS.contains(Words(_words).word()));
             clip.frames = std::max(clip.frames, static_cast<int>(pictures.size()));
             clip.parts.push_back(slideshow(pictures));
             clip.parts.back().source = _source;
-        } else throw Error(inQuotes(option) + " is not an option of a clip");
+        } else
+            throw Error(inQuotes(option) + " is not an option of a clip");
     }
 
     void part(const std::string& kind) {
