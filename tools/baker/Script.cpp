@@ -348,11 +348,6 @@ private:
         if (!isRig && clip.atlas == 0 && clip.file.empty()) throw Error(clip.name + " needs an atlas or a file");
 
         const auto [entry, isNew] = _script.clips.emplace(clip.name, clip);
-        if (!isNew && _name == "standins") {
-            _clip = &_overridden;
-            _overridden = clip;
-            return;
-        }
         if (!isNew) throw Error(clip.name + " is already defined at " + entry->second.source);
         _clip = &entry->second;
     }
@@ -398,7 +393,6 @@ private:
     Words _words;
     int _atlas = 0;
     Clip* _clip = nullptr;
-    Clip _overridden;
 };
 
 } // namespace
@@ -407,11 +401,9 @@ Script Script::load(const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.path().extension() == ".art") files.insert(entry.path());
-    const bool hasStandIns = files.erase(folder / "standins.art");
     Script script;
     for (const auto& file : files)
         script.read(file.lexically_relative(folder).replace_extension().string(), readFile(file));
-    if (hasStandIns) script.read("standins", readFile(folder / "standins.art"));
     return script;
 }
 
