@@ -25,11 +25,15 @@ public:
     virtual bool isPlaying() const = 0;
 };
 
-/// Samples that the device holds. It must outlive its voices.
+/// Samples that the device holds. It is filled a slice at a time, and must outlive its voices.
 class SoundBuffer {
 public:
     virtual ~SoundBuffer() = default;
 
+    /// `samples` are interleaved.
+    virtual void append(std::span<const std::int16_t> samples) = 0;
+    /// Ends the filling. False when the device refuses the sound.
+    virtual bool finish() = 0;
     /// A voice that is not started yet, or null when the device has none left.
     virtual std::unique_ptr<Voice> makeVoice() = 0;
 };
@@ -41,8 +45,8 @@ public:
 
     /// When false, nothing needs decoding.
     virtual bool isAudible() const { return false; }
-    /// `samples` are interleaved. Null when the device refuses them.
-    virtual std::unique_ptr<SoundBuffer> upload(SoundFormat, std::span<const std::int16_t> /*samples*/) { return {}; }
+    /// An empty buffer with room for that many samples on each channel; null unless audible.
+    virtual std::unique_ptr<SoundBuffer> createBuffer(SoundFormat, std::size_t /*sampleFrames*/) { return {}; }
     /// Told of every sound that the game starts, audible or not.
     virtual void onSoundStarted(std::string_view /*name*/) {}
 };

@@ -20,9 +20,8 @@ platform::Bytes shippedSoundFile() {
 
 std::vector<std::int16_t> samplesOf(const engine::SoundLibrary::Entry& entry) {
     engine::VorbisDecoder decoder(entry);
-    while (!decoder.isFinished())
-        decoder.decode(1 << 20);
-    return decoder.samples();
+    const auto samples = decoder.decode(entry.sampleFrames * entry.format.channels);
+    return {samples.begin(), samples.end()};
 }
 
 template <class Sample>

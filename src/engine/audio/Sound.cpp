@@ -24,17 +24,24 @@ std::size_t Sound::decode(std::size_t budget) {
     // Building a decoder's code books takes about as long as decoding this many samples.
     constexpr std::size_t OPENING_COST = 24'000;
     const std::size_t cost = _decoder ? 0 : OPENING_COST;
-    if (!_decoder) _decoder = std::make_unique<VorbisDecoder>(_entry);
-
-    const std::size_t decoded = _decoder->decode(budget);
-    if (_decoder->isFinished()) {
-        const std::vector<std::int16_t>& samples = _decoder->samples();
-        if (!samples.empty()) _buffer = _mixer._host.sound().upload(_entry.format, {samples.data(), samples.size()});
-        if (!_buffer) _mixer._host.log("The sound " + name() + " cannot be played");
-        _decoder.reset();
-        _entry.ogg = platform::Bytes();
+    if (!_decoder) {
+        _decoder = std::make_unique<VorbisDecoder>(_entry);
+        _buffer = _mixer._host.sound().createBuffer(_entry.format, _entry.sampleFrames);
     }
-    return cost + decoded;
+
+    const std::span<const std::int16_t> slice = _decoder->decode(budget);
+    _buffer->append(slice);
+    if (_decoder->isFinished()) finishDecoding();
+    return cost + slice.size();
+}
+
+void Sound::finishDecoding() {
+    if (!_decoder->hasGivenSamples() || !_buffer->finish()) {
+        _mixer._host.log("The sound " + name() + " cannot be played");
+        _buffer.reset();
+    }
+    _decoder.reset();
+    _entry.ogg = platform::Bytes();
 }
 
 } // namespace engine

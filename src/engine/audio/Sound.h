@@ -33,6 +33,7 @@ private:
     bool isDecoded() const { return _entry.ogg.empty(); }
     /// Decodes about `budget` samples more, and gives what that cost.
     std::size_t decode(std::size_t budget);
+    void finishDecoding();
 
     SoundMixer& _mixer;
     SoundLibrary::Entry _entry;

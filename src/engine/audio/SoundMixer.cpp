@@ -51,7 +51,7 @@ std::shared_ptr<SoundChannel> SoundMixer::start(const std::shared_ptr<Sound>& so
 
 void SoundMixer::decodeSlice() {
     // A few milliseconds' work. Counting samples and not time keeps a replay exact.
-    constexpr std::size_t SAMPLES_PER_FRAME = 200'000;
+    constexpr std::size_t SAMPLES_PER_FRAME = 160'000;
     for (std::size_t spent = 0; spent < SAMPLES_PER_FRAME && !_undecoded.empty();) {
         Sound& sound = *_undecoded.front();
         spent += sound.decode(SAMPLES_PER_FRAME - spent);

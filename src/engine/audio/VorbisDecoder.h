@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct stb_vorbis;
@@ -15,17 +16,17 @@ class VorbisDecoder {
 public:
     explicit VorbisDecoder(const SoundLibrary::Entry& entry);
 
-    /// Decodes up to `count` more samples, and gives how many it did.
-    std::size_t decode(std::size_t count);
+    /// Up to `count` more samples, interleaved, which last until the next call. A damaged sound ends early.
+    std::span<const std::int16_t> decode(std::size_t count);
     bool isFinished() const { return !_stream; }
-    /// Interleaved. Of a damaged sound, as many as could be read.
-    const std::vector<std::int16_t>& samples() const { return _samples; }
+    bool hasGivenSamples() const { return _samplesGiven > 0; }
 
 private:
     std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> _stream;
     int _channels;
     std::size_t _total;
-    std::vector<std::int16_t> _samples;
+    std::size_t _samplesGiven = 0;
+    std::vector<std::int16_t> _slice;
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "platform/common/OpenAlOutput.h"
 
-#include <AL/al.h>
-
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -37,29 +37,38 @@ private:
     ALuint _source;
 };
 
-class OpenAlBuffer final : public SoundBuffer {
+/// OpenAL takes a buffer's samples only all at once.
+class GatheringBuffer final : public OpenAlBuffer {
 public:
-    OpenAlBuffer(SoundFormat format, std::span<const std::int16_t> samples) {
-        alGenBuffers(1, &_buffer);
-        alBufferData(_buffer, format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size_bytes()), format.sampleRate);
+    GatheringBuffer(SoundFormat format, std::size_t sampleFrames) : _format(format) {
+        _samples.reserve(sampleFrames * format.channels);
     }
-    ~OpenAlBuffer() override { alDeleteBuffers(1, &_buffer); }
-    OpenAlBuffer(const OpenAlBuffer&) = delete;
-    OpenAlBuffer& operator=(const OpenAlBuffer&) = delete;
 
-    std::unique_ptr<Voice> makeVoice() override {
-        ALuint source = 0;
-        alGenSources(1, &source);
-        if (source == 0) return {};
-        return std::make_unique<OpenAlVoice>(source, _buffer);
+    void append(std::span<const std::int16_t> samples) override {
+        _samples.insert(_samples.end(), samples.begin(), samples.end());
+    }
+
+    bool finish() override {
+        const std::vector<std::int16_t> samples = std::exchange(_samples, {});
+        alGetError();
+        alBufferData(name(), _format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), _format.sampleRate);
+        return alGetError() == AL_NO_ERROR;
     }
 
 private:
-    ALuint _buffer = 0;
+    SoundFormat _format;
+    std::vector<std::int16_t> _samples;
 };
 
 } // namespace
+
+std::unique_ptr<Voice> OpenAlBuffer::makeVoice() {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0) return {};
+    return std::make_unique<OpenAlVoice>(source, _name);
+}
 
 OpenAlOutput::OpenAlOutput(ALCdevice* device, const ALCint* attributes)
     : _device(device), _context(device ? alcCreateContext(device, attributes) : nullptr) {
@@ -70,12 +79,9 @@ OpenAlOutput::~OpenAlOutput() {
     if (_context && alcGetCurrentContext() == _context.get()) alcMakeContextCurrent(nullptr);
 }
 
-std::unique_ptr<SoundBuffer> OpenAlOutput::upload(SoundFormat format, std::span<const std::int16_t> samples) {
+std::unique_ptr<SoundBuffer> OpenAlOutput::createBuffer(SoundFormat format, std::size_t sampleFrames) {
     if (!_context) return {};
-    alGetError();
-    auto buffer = std::make_unique<OpenAlBuffer>(format, samples);
-    if (alGetError() != AL_NO_ERROR) return {};
-    return buffer;
+    return std::make_unique<GatheringBuffer>(format, sampleFrames);
 }
 
 } // namespace platform

@@ -3,9 +3,27 @@
 #include "platform/SoundOutput.h"
 #include "platform/common/Handle.h"
 
+#include <AL/al.h>
 #include <AL/alc.h>
 
 namespace platform {
+
+/// An OpenAL buffer, however it gets its samples.
+class OpenAlBuffer : public SoundBuffer {
+public:
+    OpenAlBuffer() { alGenBuffers(1, &_name); }
+    ~OpenAlBuffer() override { alDeleteBuffers(1, &_name); }
+    OpenAlBuffer(const OpenAlBuffer&) = delete;
+    OpenAlBuffer& operator=(const OpenAlBuffer&) = delete;
+
+    std::unique_ptr<Voice> makeVoice() override;
+
+protected:
+    ALuint name() const { return _name; }
+
+private:
+    ALuint _name = 0;
+};
 
 /// Sound through OpenAL; silent when the device could not be opened. OpenAL has one current context, so only one of
 /// these may sound at a time.
@@ -16,7 +34,7 @@ public:
     ~OpenAlOutput() override;
 
     bool isAudible() const override { return _context != nullptr; }
-    std::unique_ptr<SoundBuffer> upload(SoundFormat format, std::span<const std::int16_t> samples) override;
+    std::unique_ptr<SoundBuffer> createBuffer(SoundFormat format, std::size_t sampleFrames) override;
 
 protected:
     ALCdevice* device() const { return _device.get(); }

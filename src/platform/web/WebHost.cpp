@@ -5,12 +5,12 @@
 #include "platform/common/Capabilities.h"
 #include "platform/common/FramePacer.h"
 #include "platform/common/HttpAnalytics.h"
-#include "platform/common/OpenAlOutput.h"
 #include "platform/common/SystemClock.h"
 #include "platform/web/Canvas.h"
 #include "platform/web/FetchLoader.h"
 #include "platform/web/LocalStorage.h"
 #include "platform/web/PageServices.h"
+#include "platform/web/WebSound.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/heap.h>
@@ -143,7 +143,7 @@ private:
     FetchLoader _loader{_deliver};
     LocalStorage _storage;
     Stores _stores{_storage, [this](std::string_view line) { log(line); }};
-    OpenAlOutput _sound{alcOpenDevice(nullptr)};
+    WebSound _sound;
     WebPage _page{_deliver};
     WebPortal _portal{_settings.portalPackage, _deliver};
     HttpAnalytics _analytics{_settings, _loader};
