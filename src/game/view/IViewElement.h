@@ -43,7 +43,7 @@ public:
     /// The emitter that follows this object; ParticleProxy owns it.
     std::weak_ptr<GameParticle> gameParticle;
     /// A radius in cells for explosions and spells, a spread in pixels for debris.
-    double range = 0;
+    double range = UNSET;
     std::vector<Tile*> arrTilesToSearch;
     /// The maker of an explosion stood to its left.
     bool biElementOnLeft = false;

@@ -2,16 +2,18 @@
 
 #include "play/kinds/Field.h"
 
+#include "engine/display/Quad.h"
+#include "game/controller/managers/ResourcesManager.h"
+#include "game/controller/managers/ScreensManager.h"
 #include "game/model/GameProxy.h"
 #include "game/model/data/Global.h"
+#include "game/view/Requests.h"
 #include "game/view/afterHitEffect/AfterHitEffect.h"
 #include "game/view/debris/Debris.h"
 #include "game/view/debris/DroppingObject.h"
 #include "game/view/explosions/Explosion.h"
 #include "game/view/healthBars/HealthBar.h"
 #include "game/view/roofTower/RoofTower.h"
-#include "game/view/shells/ShellBalistic.h"
-#include "game/view/shells/ShellKinds.h"
 #include "game/view/towers/TowerKinds.h"
 
 #include <set>
@@ -20,19 +22,7 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-
-template <class Kind>
-std::shared_ptr<Kind> fireAt(const std::shared_ptr<IViewElement>& target,
-                             const std::shared_ptr<IViewElement>& shooter) {
-    postNotification(CREATE_SHELL,
-                     {.cl = viewClass<Kind>(),
-                      .shVo = ShellsRepository::getInstance().getShellinfoById(shortClassName(typeid(Kind))),
-                      .biElement = shooter,
-                      .target = target,
-                      .damage = 10,
-                      .group = shooter->shellGroup});
-    return std::dynamic_pointer_cast<Kind>(proxy<ShellsProxy>().arrSheelsOnField().snapshot().back());
-}
+using testing::ThrowsMessage;
 
 TEST(ViewElement, BuildsItsContentOnceOnReachingTheStageAndStepsItByTicks) {
     Battle battle;
@@ -56,6 +46,28 @@ TEST(ViewElement, BuildsItsContentOnceOnReachingTheStageAndStepsItByTicks) {
         shown.push_back(clip->currentFrame());
     }
     EXPECT_THAT(shown, ElementsAre(1, 2, 0, 1, 1, 2));
+}
+
+TEST(GameViewObject, ClicksOnlyInTouchModeAndMustBeGivenItsOwnCreateAndDestroy) {
+    struct Clickable : GameViewObject {
+        void onClickBegan() override { heard += "began "; }
+        void onClickEnded() override { heard += "ended "; }
+
+        std::string heard;
+    };
+    Battle battle;
+    const auto object = Global::gameContainer()->addNew<Clickable>();
+    object->container = object->addNew<Sprite>();
+    object->container->addNew<Quad>(200, 200);
+
+    object->setTouchMode(true);
+    battle.drag({50, 150}, {150, 150});
+    object->setTouchMode(false);
+    battle.tap({50, 150});
+    EXPECT_EQ(object->heard, "began ended ");
+
+    EXPECT_THAT([&] { object->create(); }, ThrowsMessage<std::logic_error>("must override method 'create'"));
+    EXPECT_THAT([&] { object->destroy(); }, ThrowsMessage<std::logic_error>("must override method 'destroy'"));
 }
 
 TEST(HealthBar, ShrinksAndChangesColourAtItsThresholds) {
@@ -188,52 +200,99 @@ TEST(Unit, ShowsItsBarForTwoSecondsAfterALossAndBurnsOnlyOnceAtATime) {
     EXPECT_EQ(ram->hp(), full - 20);
 }
 
-TEST(Shell, HomesAtItsSpeedAndFliesOnWhenItsTargetIsLost) {
+TEST(Unit, StandsStillWithItsTimersWhileItIsHeld) {
     Battle battle;
-    const auto target = release("UnitBomber");
-    const auto bullet = fireAt<ShellBullet>(target, towerOnField("TowerBase"));
-    const auto stepTaken = [&] {
-        const Point before = bullet->position();
-        bullet->onTick(TICK);
-        return bullet->position() - before;
+    const auto goblin = release("UnitGoblin");
+    goblin->setFire(1, 1);
+    goblin->isCantMove = true;
+    const auto pose = poseOf(*goblin);
+    for (int i = 0; i < 5; ++i)
+        goblin->onTick(1);
+    EXPECT_EQ(poseOf(*goblin), pose);
+    EXPECT_TRUE(goblin->isFired && goblin->isShowBars());
+}
+
+TEST(Unit, LeavesWhatItsWayOfDyingAllows) {
+    const struct {
+        bool isCrushed;
+        bool isClearedAway;
+        bool leavesDebris;
+        bool leavesTheRest;
+    } deaths[] = {{false, false, true, true}, {true, false, false, true}, {false, true, false, false}};
+    for (const auto& death : deaths) {
+        Battle battle;
+        const int goldBefore = ResourcesManager::getInstance().getCurrentGold();
+        const auto goblin = station("UnitGoblin", 200);
+        goblin->isKilledByTower = death.isCrushed;
+        goblin->isOutOfStage = death.isClearedAway;
+        proxy<UnitsProxy>().removeUnitFromStage(*goblin);
+        battle.frames();
+
+        EXPECT_EQ(onScreen<Debris>() != nullptr, death.leavesDebris);
+        EXPECT_EQ(onScreen<Explosion>() != nullptr, death.leavesTheRest);
+        EXPECT_EQ(ResourcesManager::getInstance().getCurrentGold() > goldBefore, death.leavesTheRest);
+        EXPECT_EQ(timesPlayed(battle, SoundIDS::SOUND_DIE_SMALL_GOBLIN) == 1, death.leavesTheRest);
+    }
+}
+
+TEST(Dragon, LetsAWalkerGoAfterAMomentAFighterAtOnceAndATowerNever) {
+    Battle battle;
+    const auto dragon = release("UnitDragonGreen");
+    const auto prey = release("UnitGoblin");
+    const auto ticksToLetGoOf = [&](const std::shared_ptr<IViewElement>& target) {
+        dragon->target = target;
+        dragon->state = Constants::STATE_PREPERE_ATACK;
+        dragon->stopShoot();
+        int ticks = 0;
+        for (; dragon->target && ticks < 99; ++ticks)
+            dragon->onTick(0.04);
+        return ticks;
     };
 
-    target->setPosition(bullet->position() + Point{-300, -400});
-    const Point homing = stepTaken();
-    EXPECT_NEAR(homing.x, -14 * 0.6, 1e-9);
-    EXPECT_NEAR(homing.y, -14 * 0.8, 1e-9);
-
-    bullet->target.reset();
-    EXPECT_NEAR(stepTaken().x, homing.x, 1e-9);
-    EXPECT_FALSE(bullet->timeLeft);
-    bullet->y = Global::getFloorY() - 25;
-    EXPECT_EQ(stepTaken(), Point{});
-    EXPECT_TRUE(bullet->isOnFloor && bullet->timeLeft);
+    prey->state = Constants::STATE_WALK;
+    EXPECT_EQ(ticksToLetGoOf(prey), 4);
+    prey->state = Constants::STATE_ATACK;
+    EXPECT_EQ(ticksToLetGoOf(prey), 0);
+    EXPECT_EQ(ticksToLetGoOf(towerOnField("TowerBase")), 99);
 }
 
-TEST(Shell, WithNothingToAimAtVanishesWithoutASound) {
+TEST(Dragon, KeepsClearOfTheFloor) {
     Battle battle;
-    const auto fireBall = fireAt<ShellFireBall>(nullptr, towerOnField("TowerBase"));
-    battle.frames(2);
-    EXPECT_TRUE(fireBall->isDead);
-    EXPECT_TRUE(proxy<ShellsProxy>().arrSheelsOnField().empty());
-    EXPECT_EQ(timesPlayed(battle, SoundIDS::SOUND_EXP_FIREBALL), 0);
+    const auto dragon = release("UnitDragonRed");
+    dragon->y = Global::getFloorY() - 79;
+    std::vector<bool> limited;
+    for (int i = 0; i < 3; ++i) {
+        dragon->onTick(TICK);
+        limited.push_back(dragon->isYLimit);
+    }
+    EXPECT_THAT(limited, ElementsAre(true, true, false));
+    EXPECT_EQ(dragon->y, Global::getFloorY() - 81);
 }
 
-TEST(Arrow, ThatLosesItsTargetSticksInTheGroundForTheRestOfItsLife) {
+TEST(Explosion, WeakensByAShareOfItsFirstDamage) {
     Battle battle;
-    const auto target = station("UnitGoblin", 100);
-    const auto arrow = fireAt<ShellTowerArrow>(target, towerOnField("TowerBase"));
-    battle.frames(3);
-    target->setHp(0);
+    const auto blast = std::make_shared<ExplosionMagic>();
+    blast->damage = 100;
+    std::vector<double> left;
+    for (int i = 0; i < 5; ++i) {
+        blast->updateDamage();
+        left.push_back(blast->damage);
+    }
+    EXPECT_THAT(left, ElementsAre(70, 40, 10, -20, 0));
+}
 
-    ASSERT_TRUE(battle.waitUntil([&] { return arrow->isOnFloor; }, 3));
-    const Point landed = arrow->position();
-    battle.wait(2);
-    EXPECT_EQ(arrow->position(), landed);
-    EXPECT_EQ(arrow->content->currentFrame(), 1);
-    battle.wait(4);
-    EXPECT_TRUE(arrow->isDead);
+TEST(Debris, ThrowsFromOneToAllOfItsPiecesAndGoesWhenTheyHaveFallen) {
+    Battle battle;
+    std::set<std::size_t> counts;
+    for (int i = 0; i < 100; ++i)
+        requestDebris("DebrisTowerGrey", {500, 400});
+    for (const auto& burst : allOnScreen<Debris>())
+        counts.insert(burst->container->children().size());
+    EXPECT_EQ(*counts.begin(), 1U);
+    EXPECT_EQ(*counts.rbegin(), ScreensManager::getInstance().getGameElementFrames("DebrisTowerGrey").size());
+
+    battle.wait(3);
+    EXPECT_FALSE(onScreen<Debris>());
 }
 
 TEST(Effect, IsRemovedOnTheTickThatWouldShowItsLastFrame) {

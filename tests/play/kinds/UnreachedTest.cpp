@@ -197,6 +197,10 @@ TEST(MineTower, LaysMinesToEitherSideAndReplacesOneThatBlew) {
         spare.tower->onTick(TICK);
         spare.tower->shoot();
     };
+    // What it cannot throw while it is carried must not use up its limit.
+    spare.tower->isOnTile = false;
+    battle.wait(1);
+    spare.tower->isOnTile = true;
     battle.wait(10);
 
     const auto mines = allOnScreen<ShellMine>();

@@ -6,6 +6,14 @@ namespace game {
 
 namespace {
 
+/// A wait that is drawn anew each time.
+struct Wait {
+    double shortest;
+    double longest;
+
+    double draw() const { return randomBetween(shortest, longest); }
+};
+
 namespace sheep {
 constexpr int GRAZE_FIRST_FRAME = 6;
 constexpr int GRAZE_LAST_FRAME = 15;
@@ -13,6 +21,9 @@ constexpr int LOOK_UP_FRAME = 16;
 constexpr int REST_FRAME = 20;
 constexpr int RUN_FRAME = 22;
 constexpr double SPEED = -2.5;
+constexpr Wait FIRST_REST{0.5, 2};
+constexpr Wait MEAL{0.5, 1.5};
+constexpr Wait REST{1, 3.5};
 } // namespace sheep
 
 namespace bird {
@@ -23,6 +34,7 @@ constexpr double FALL_SPEED = 10;
 constexpr double OFF_SCREEN = 50;
 constexpr double HEIGHT_SPREAD = 25;
 constexpr double BOB_HEIGHT = 1.5;
+constexpr Wait ABSENCE{2, 8};
 } // namespace bird
 
 namespace turtle {
@@ -31,6 +43,7 @@ constexpr int HIDE_FRAME = 32;
 constexpr int HIDDEN_FRAME = 39;
 constexpr int COME_OUT_FRAME = 50;
 constexpr double SPEED = -0.5;
+constexpr Wait HIDING{3, 4};
 } // namespace turtle
 
 } // namespace
@@ -59,7 +72,7 @@ void ChangingDecor::onTick(double step) {
 void DecorSheep::create() {
     Decor::create();
     content->setCurrentFrame(sheep::REST_FRAME);
-    _timer = randomBetween(0.5, 2);
+    _timer = sheep::FIRST_REST.draw();
     xSpeed = sheep::SPEED;
 }
 
@@ -75,7 +88,7 @@ void DecorSheep::onTick(double step) {
     case Mood::resting:
         if (_timer > 0) break;
         _mood = Mood::grazing;
-        _timer = randomBetween(0.5, 1.5);
+        _timer = sheep::MEAL.draw();
         frameStep = 0;
         playContent = true;
         break;
@@ -88,7 +101,7 @@ void DecorSheep::onTick(double step) {
     case Mood::lookingUp:
         if (frameStep != sheep::REST_FRAME) break;
         _mood = Mood::resting;
-        _timer = randomBetween(1, 3.5);
+        _timer = sheep::REST.draw();
         playContent = false;
         break;
     case Mood::startled:
@@ -103,7 +116,7 @@ void DecorSheep::onTick(double step) {
 }
 
 void DecorBird::create() {
-    _delay = randomBetween(2, 8);
+    _delay = bird::ABSENCE.draw();
 }
 
 void DecorBird::appear() {
@@ -159,7 +172,7 @@ void DecorTurtle::hide(double step) {
     if (!isChanged) {
         isChanged = true;
         frameStep = turtle::HIDE_FRAME;
-        _delay = randomBetween(3, 4);
+        _delay = turtle::HIDING.draw();
     }
     if (content->currentFrame() != turtle::HIDDEN_FRAME) return;
     _delay -= step;

@@ -80,18 +80,19 @@ void Shell::fly() {
 
     // A mirrored shell points away from its rotation.
     const double mirror = scaleX < 0 ? engine::PI : 0;
-    const double heading = target ? angleOf(toAim) : rotation + mirror;
-    if (rotateToPath && !wasHit() && damage != 0) rotation = heading - mirror;
-    setPosition(position() + fromAngle(heading, speed));
+    angle = target ? angleOf(toAim) : rotation + mirror;
+    if (rotateToPath && !wasHit() && damage != 0) rotation = angle - mirror;
+    setPosition(position() + fromAngle(angle, speed));
 }
 
 bool Shell::renewAim() {
     if (target) {
-        toAim = target->position() + aimOffset - position();
-        _hasAimed = true;
+        tp = target->position() + aimOffset;
+        toAim = *tp - position();
     }
-    if (!_hasAimed) vanish();
-    return _hasAimed;
+    if (tp) return true;
+    vanish();
+    return false;
 }
 
 bool Shell::landsOn(double line) {
@@ -102,8 +103,8 @@ bool Shell::landsOn(double line) {
 }
 
 void Shell::checkShellLifeTime(double step) {
-    if (wasHit()) lifeTime = 0;
-    countLife(wasHit() ? 0 : step);
+    lifeTime = wasHit() ? 0 : lifeTime - step;
+    if (lifeTime <= 0) timeLeft = true;
 }
 
 void Shell::countLife(double step) {

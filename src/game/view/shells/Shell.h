@@ -21,6 +21,8 @@ public:
     bool rotateToPath = true;
     /// The height at which it counts as landed.
     double floorPosY;
+    /// The heading of the last straight step.
+    double angle = UNSET;
 
 protected:
     /// How far above the base floor line the shots of towers meet the ground.
@@ -44,13 +46,12 @@ protected:
 
     /// From the target's position to the aim point.
     Point aimOffset;
-    /// From the shell to the aim point, when it last had a target.
+    /// The aim point, and the way from the shell to it, when it last had a target.
+    std::optional<Point> tp;
     Point toAim;
 
 private:
     void aimAtTarget();
-
-    bool _hasAimed = false;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/view/towers/ITower.h"
 #include "game/view/units/UnitDragon.h"
 
+#include <array>
 #include <cmath>
 
 namespace game {
@@ -16,10 +17,17 @@ constexpr double TOSS = 1.5;
 constexpr double ARC_HIDE_WITHIN = 15;
 constexpr Point TOWER_AIM_FROM_TOP_RIGHT{-10, 15};
 constexpr int STUCK_FRAME = 1;
+constexpr double LEAST_SPIN = -0.8;
+constexpr double MOST_SPIN = 0.7;
+
 constexpr double ROCKET_RISE_TIME = 1.2;
+constexpr double RACK_FACING_RIGHT = -50;
+constexpr double RACK_FACING_LEFT = 100;
+/// The control points of the climb, from the rack of a tank that faces right.
+constexpr std::array<Point, 5> ROCKET_LOOP{{{0, -200}, {-50, -250}, {-100, -200}, {-65, -150}, {-20, -100}}};
 
 double randomSpin() {
-    return randomBetween(-0.8, 0.7);
+    return randomBetween(LEAST_SPIN, MOST_SPIN);
 }
 
 } // namespace
@@ -105,15 +113,15 @@ void ShellRocket::create() {
     if (!target) return;
     rotation -= engine::PI / 4;
     const bool facesRight = !bornInElement || bornInElement->scaleX > 0;
-    x += facesRight ? -50 : 100;
+    x += facesRight ? RACK_FACING_RIGHT : RACK_FACING_LEFT;
 
-    std::vector<Point> path{{0, -200}, {-50, -250}, {-100, -200}, {-65, -150}, {-20, -100}};
-    for (Point& point : path)
+    std::vector<Point> arrPointsPath(ROCKET_LOOP.begin(), ROCKET_LOOP.end());
+    for (Point& point : arrPointsPath)
         point = {facesRight ? x + point.x : x - point.x, y + point.y};
     const Point aim = target->position() + aimOffset;
     Tweener::addTween(
         *this, {{Prop::x, aim.x}, {Prop::y, aim.y}},
-        {.time = ROCKET_RISE_TIME, .bezier = std::move(path), .onComplete = [this] { _hasRisen = true; }});
+        {.time = ROCKET_RISE_TIME, .bezier = std::move(arrPointsPath), .onComplete = [this] { _hasRisen = true; }});
 }
 
 void ShellRocket::fly() {

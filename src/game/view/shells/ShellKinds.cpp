@@ -55,9 +55,9 @@ void ShellDragonFire::create() {
     const auto* prey = dynamic_cast<const IUnit*>(target.get());
     const bool isLevel = prey && prey->type == Constants::TYPE_AIR;
     if (isLevel) pivotY = LEVEL_FLAME_PIVOT_Y;
-    const double angle = dragon->currHeadAngle + (isLevel ? 0 : engine::PI / 4);
+    const double aim = dragon->currHeadAngle + (isLevel ? 0 : engine::PI / 4);
     scaleX = dragon->scaleX;
-    rotation = scaleX > 0 ? angle : -angle;
+    rotation = scaleX > 0 ? aim : -aim;
 }
 
 void ShellDragonFire::onTick(double step) {
@@ -73,15 +73,15 @@ void DragonBreath::create() {
 void ShellMine::create() {
     Shell::create();
     const double distance = randomBetween(MINE_NEAREST, MINE_FARTHEST);
-    _landingX = !params || params->sideLeft ? x - distance : x + distance;
+    _randX = !params || params->sideLeft ? x - distance : x + distance;
     floorPosY -= MINE_ABOVE_FLOOR;
 }
 
 void ShellMine::fly() {
-    if (_isThrown) return;
-    _isThrown = true;
-    Tweener::addTween(*this, {{Prop::x, _landingX}, {Prop::y, floorPosY}},
-                      {.time = MINE_FLIGHT_TIME, .bezier = {{_landingX, y - MINE_ARC_HEIGHT}}, .onComplete = [this] {
+    if (_isTweening) return;
+    _isTweening = true;
+    Tweener::addTween(*this, {{Prop::x, _randX}, {Prop::y, floorPosY}},
+                      {.time = MINE_FLIGHT_TIME, .bezier = {{_randX, y - MINE_ARC_HEIGHT}}, .onComplete = [this] {
                            isOnFloor = true;
                        }});
 }
@@ -120,7 +120,7 @@ void ShellRay::stretchToTarget() {
     while (_arrRays.size() < count)
         _rCont->addChild(_arrRays.emplace_back(makeClip(id)));
 
-    const double angle = angleOf(span);
+    angle = angleOf(span);
     for (std::size_t i = 0; i < count; ++i) {
         const auto start = static_cast<double>(i);
         _arrRays[i]->setPosition(fromAngle(angle, start * _rayWidth));

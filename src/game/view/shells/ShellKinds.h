@@ -49,11 +49,12 @@ public:
     void fly() override;
 
 protected:
-    void checkShellLifeTime(double /*step*/) override { timeLeft = wasHit(); }
+    void checkShellLifeTime(double /*step*/) override { timeLeft = timeLeft || wasHit(); }
 
 private:
-    double _landingX = 0;
-    bool _isThrown = false;
+    /// Where it lands.
+    double _randX = 0;
+    bool _isTweening = false;
 };
 
 /// A beam: a chain of flickering segments from its tower to its target. It is only for show, since no rule takes its

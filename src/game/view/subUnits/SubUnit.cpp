@@ -66,25 +66,28 @@ void SubUnit::fight() {
         frameStep = prepareAtackFrame - 1;
         state = Constants::STATE_PREPERE_ATACK;
     }
-    scaleX = target->x >= x ? 1 : -1;
-
-    if (!isAtAtackFrame() || state == Constants::STATE_ATACK) return;
+    isOnRight = target->x >= x;
+    scaleX = isOnRight ? 1 : -1;
     if (sheelId == Constants::ATACK_MELEE)
         meleeAtack();
     else
-        atack();
+        atack(std::nullopt);
 }
 
-void SubUnit::atack() {
-    if (requestShell(sheelId, {.biElement = shared(this), .target = target, .damage = damage, .group = shellGroup})) {
+void SubUnit::atack(const std::optional<ShotParams>& params) {
+    if (!mayStrike()) return;
+    if (requestShell(
+            sheelId,
+            {.biElement = shared(this), .target = target, .pr = params, .damage = damage, .group = shellGroup})) {
         state = Constants::STATE_ATACK;
     }
 }
 
 void SubUnit::meleeAtack() {
+    if (!mayStrike()) return;
     postNotification(
         CREATE_MELEE_ATACK,
-        {.biElement = shared(this), .target = target, .damage = damage, .group = shellGroup, .isOnRight = scaleX > 0});
+        {.biElement = shared(this), .target = target, .damage = damage, .group = shellGroup, .isOnRight = isOnRight});
     state = Constants::STATE_ATACK;
 }
 
@@ -106,15 +109,14 @@ void SubUnitArcher::create() {
         // The carrier now stops at a shooter's distance rather than a fighter's.
         parentUnit->atackType = atackType;
     }
-    _bow.clip = addClip("AssetRinoBowArcher", BOW_POSITION);
-    _bow.clip->pivotY = _bow.clip->height() / 2;
+    _bow.hold(addClip("AssetRinoBowArcher", BOW_POSITION), {});
 }
 
 void SubUnitArcher::onTick(double step) {
     SubUnit::onTick(step);
     if (!content || isFrozen()) return;
     _bow.follow(*this);
-    setShellPoint(_bow.clip->position() + ARROW_FROM_BOW);
+    setShellPoint(_bow.position() + ARROW_FROM_BOW);
     container->y = strStateParentUnit == Constants::STATE_WALK ? _bob.next(BOB_HEIGHT) : 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/model/vo/ShotParams.h"
 #include "game/view/Motion.h"
 #include "game/view/subUnits/ISubUnit.h"
 #include "game/view/units/Bow.h"
@@ -22,6 +23,12 @@ public:
     void stopPlayContent() override { playContent = false; }
     void resumePlayContent() override { playContent = !_isFrozen; }
 
+    /// Both are called on every tick with a target, and strike when their moment has come.
+    void atack(const std::optional<ShotParams>& params);
+    void meleeAtack();
+
+    /// The target stands at or to the right of it.
+    bool isOnRight = false;
     /// The carrier's state on the last tick.
     UnitState strStateParentUnit{};
 
@@ -32,8 +39,7 @@ protected:
 
 private:
     void fight();
-    void atack();
-    void meleeAtack();
+    bool mayStrike() const { return content && isAtAtackFrame() && state != Constants::STATE_ATACK; }
 
     bool _isFirstAtack = true;
 };

@@ -40,6 +40,8 @@ public:
     }
 
     const std::shared_ptr<IHealthBar>& healthBar() const { return _healthBar; }
+    /// Also moves the bar to its place on the tower.
+    virtual void setHealthBar(std::shared_ptr<IHealthBar> bar) = 0;
 
     /// Fires at the tower's target if the cooldown allows and the tower stands on its tile.
     virtual void shoot(const std::optional<ShotParams>& params = {}) = 0;
@@ -82,8 +84,8 @@ public:
     bool removedBySell = false;
     int towerLevel = 0;
     bool cantSell = false;
-    /// The mine tower's limit of mines on the field.
-    double value = 0;
+    /// The mine tower's limit of mines on the field; none while it is unset.
+    double value = UNSET;
     /// RoofTowerProxy owns the roof.
     std::weak_ptr<IRoofTower> roofTower;
     bool movedFromTile = false;

@@ -102,15 +102,19 @@ void Tower::setHp(double newHp) {
     if (_healthBar) _healthBar->update(newHp);
 }
 
+void Tower::setHealthBar(std::shared_ptr<IHealthBar> bar) {
+    _healthBar = std::move(bar);
+    if (_healthBar) _healthBar->setPosition(pHB);
+}
+
 void Tower::setHealthBar() {
     if (_healthBar) return;
     auto* bar = GameUtils::getObjectInContainer<HealthBarTower>(container.get());
     if (!bar) return;
-    _healthBar = shared(bar);
-    _healthBar->setPosition(pHB);
+    setHealthBar(shared(bar));
     // The tower may have been hurt before its bar arrived.
-    _healthBar->health = maxHealth;
-    _healthBar->update(_hp);
+    bar->health = maxHealth;
+    bar->update(_hp);
 }
 
 void Tower::createFires() {

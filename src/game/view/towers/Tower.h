@@ -15,6 +15,7 @@ public:
 
     void setTowerVO(const TowerVO* record) override;
     void setHp(double newHp) override;
+    void setHealthBar(std::shared_ptr<IHealthBar> bar) override;
     void shoot(const std::optional<ShotParams>& params = {}) override;
     void resetCallDown() override { callDown = startTime; }
     void upgrade(const UpgradeValues& data) override;
@@ -30,6 +31,9 @@ protected:
     /// Sets the tower up to shoot.
     virtual void init();
     virtual void createFires();
+    void updateFires();
+    void callCreateShellCommand(const std::optional<ShotParams>& params);
+    void callCreateShootEffectCommand(const std::optional<ShotParams>& params);
     /// The very first shot does not wait for the cooldown.
     bool isLoaded() const { return isFirstAtack || callDown <= 0; }
     /// Links the health bar once it has been put into the container.
@@ -39,10 +43,6 @@ protected:
     Point pHB{15, 8};
 
 private:
-    void callCreateShellCommand(const std::optional<ShotParams>& params);
-    void callCreateShootEffectCommand(const std::optional<ShotParams>& params);
-    void updateFires();
-
     std::vector<std::shared_ptr<MovieClip>> _fires;
 };
 

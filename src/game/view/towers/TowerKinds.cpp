@@ -87,7 +87,7 @@ void TowerDragon::onDestroy() {
 
 void TowerMines::shoot(const std::optional<ShotParams>& /*params*/) {
     // Off its tile it throws nothing, so it must count nothing either.
-    if (_minesOnField >= toInt(value) || !isLoaded() || !isOnTile) return;
+    if (_minesOnField >= targetsCount() || !isLoaded() || !isOnTile) return;
     _sideLeft = !_sideLeft;
     ++_minesOnField;
     Tower::shoot(ShotParams{.sideLeft = _sideLeft});
@@ -103,11 +103,11 @@ void TowerRay::create() {
 }
 
 AirPlatform::AirPlatform(std::string_view rockId, Point pivot, Point rocksPosition)
-    : _rockId(rockId), _pivot(pivot), _rocksPosition(rocksPosition) {}
+    : rockiD(rockId), _pivot(pivot), _rocksPosition(rocksPosition) {}
 
 void AirPlatform::create() {
     Tower::create();
-    rocksMC = addClip(_rockId, _rocksPosition);
+    rocksMC = addClip(rockiD, _rocksPosition);
     rocksMC->setCurrentFrame(randomIndex(rocksMC->numFrames() - 1));
     playOnClock(*rocksMC);
     isAirPlatform = true;

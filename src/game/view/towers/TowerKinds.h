@@ -47,6 +47,9 @@ public:
     void shoot(const std::optional<ShotParams>& params = {}) override;
     void checkWithShellParams() override;
 
+    /// How many mines it may have out at once.
+    int targetsCount() const { return toInt(value); }
+
 private:
     bool _sideLeft = false;
     int _minesOnField = 0;
@@ -66,6 +69,7 @@ public:
 
     /// The rocks that circle under it.
     std::shared_ptr<MovieClip> rocksMC;
+    std::string_view rockiD;
 
 protected:
     AirPlatform(std::string_view rockId, Point pivot, Point rocksPosition);
@@ -75,7 +79,6 @@ protected:
     void onDestroy() override { rocksMC.reset(); }
 
 private:
-    std::string_view _rockId;
     Point _pivot;
     Point _rocksPosition;
 };

@@ -13,17 +13,20 @@ class IUnit;
 /// enters the attack loop, and goes round one frame per tick until the target is gone.
 class Bow {
 public:
+    /// Takes the clip, which is to turn about `pivot`, measured from the middle of its left edge.
+    void hold(std::shared_ptr<MovieClip> bowMC, Point pivot);
+
+    Point position() const { return _bowMC->position(); }
     /// The arrow leaves now.
-    bool isReleasing() const { return clip->currentFrame() == RELEASE_FRAME; }
+    bool isReleasing() const { return _bowMC && _bowMC->currentFrame() == RELEASE_FRAME; }
     /// One tick, after the archer's own.
     void follow(const IUnit& archer);
-
-    std::shared_ptr<MovieClip> clip;
 
 private:
     static constexpr int RELEASE_FRAME = 17;
 
-    bool _isDrawing = false;
+    std::shared_ptr<MovieClip> _bowMC;
+    bool _bowIsPlaying = false;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -34,6 +35,8 @@ public:
         if (tile != _currentTile) isTileChanhed = true;
         _currentTile = tile;
     }
+    /// Empty until the unit has stood on a tile.
+    std::string_view currTileId() const;
 
     virtual void stopShoot() { target.reset(); }
     virtual void freeze(double time) = 0;

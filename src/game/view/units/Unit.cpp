@@ -106,7 +106,7 @@ void Unit::fight() {
     if (sheelId == Constants::ATACK_MELEE)
         meleeAtack();
     else
-        atack();
+        atack(std::nullopt);
 }
 
 void Unit::faceTarget() {
@@ -114,12 +114,12 @@ void Unit::faceTarget() {
     scaleX = isOnRight ? 1 : -1;
 }
 
-void Unit::atack() {
-    if (isAtAtackFrame()) fireOnce();
+void Unit::atack(const std::optional<ShotParams>& params) {
+    if (isAtAtackFrame()) fireOnce(params);
 }
 
-void Unit::fireOnce() {
-    if (state != Constants::STATE_ATACK && fire(sheelId, damage)) state = Constants::STATE_ATACK;
+void Unit::fireOnce(const std::optional<ShotParams>& params) {
+    if (state != Constants::STATE_ATACK && fire(sheelId, damage, {}, params)) state = Constants::STATE_ATACK;
 }
 
 bool Unit::fire(std::string_view shellId, double shellDamage, ViewClass cl, std::optional<ShotParams> params) {
@@ -158,6 +158,7 @@ void Unit::setArmor(double value) {
 }
 
 void Unit::setIsShowBars(bool show) {
+    _isShowBars = show;
     if (show) _hpTime = showHealthBarTime;
     if (_healthBar) _healthBar->visible = show;
 }
@@ -170,17 +171,22 @@ void Unit::barsInitialization(double step) {
     isFired = false;
 }
 
+void Unit::setHealthBar(std::shared_ptr<IHealthBar> bar) {
+    _healthBar = std::move(bar);
+    if (_healthBar) _healthBar->setPosition(_pHB);
+}
+
 void Unit::setHealthBarType() {
     if (_healthBar) return;
     auto* bar = GameUtils::getObjectInContainer<HealthBarUnit>(container.get());
     if (!bar) return;
-    _healthBar = shared(bar);
-    _healthBar->health = _hp;
-    centrePivot(*_healthBar);
+    setHealthBar(shared(bar));
+    bar->health = _hp;
+    centrePivot(*bar);
     // Mirrored with the unit once more, it empties towards the left of the screen either way.
-    _healthBar->scaleX = scaleX * barScaleFor(healthBarNum);
-    _healthBar->scaleY = barScaleFor(healthBarNum);
-    _healthBar->setPosition({_pHB.x - _healthBar->width() / 2, _pHB.y});
+    bar->scaleX = scaleX * barScaleFor(healthBarNum);
+    bar->scaleY = barScaleFor(healthBarNum);
+    bar->x -= bar->width() / 2;
 }
 
 void Unit::freeze(double time) {
@@ -229,10 +235,13 @@ void Unit::resumePlayContent() {
 }
 
 void Unit::onDestroy() {
-    if (isOutOfStage)
+    if (isOutOfStage) {
         arrSoundsDie.clear();
-    else
-        leaveRemains();
+    } else {
+        createExplosion();
+        createDebris();
+        createResources();
+    }
 
     if (_healthBar) _healthBar->destroy();
     _healthBar.reset();
@@ -240,9 +249,15 @@ void Unit::onDestroy() {
     subUnit.reset();
 }
 
-void Unit::leaveRemains() {
+void Unit::createExplosion() {
     if (_unitVO) requestExplosion(_unitVO->deadExplosionId, {.p = position(), .group = shellGroup});
+}
+
+void Unit::createDebris() {
     if (!isKilledByTower) requestDebris(debrisId, afterDeadEffectPoint());
+}
+
+void Unit::createResources() {
     if (const int reward = toInt(priceData.value); reward != 0) {
         postNotification(CHANGE_RESOURCE_IN_PANEL, {.id = priceData.id, .count = reward, .add = true, .p = position()});
     }

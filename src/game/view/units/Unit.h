@@ -36,7 +36,15 @@ public:
     void stopPlayContent() override;
     void resumePlayContent() override;
 
+    /// Both are called on every tick with a target, and strike when their moment has come.
+    virtual void atack(const std::optional<ShotParams>& params);
+    void meleeAtack();
+
     const std::shared_ptr<IHealthBar>& healthBar() const { return _healthBar; }
+    /// Also moves the bar to its place over the unit.
+    void setHealthBar(std::shared_ptr<IHealthBar> bar);
+    bool isShowBars() const { return _isShowBars; }
+    /// A bar that is shown hides again after `showHealthBarTime`.
     void setIsShowBars(bool show);
 
     /// It has never had a target.
@@ -50,13 +58,15 @@ public:
 protected:
     void onDestroy() override;
 
-    /// Called on every tick with a target; fires when its moment has come.
-    virtual void atack();
     /// Where the debris is thrown from.
     virtual Point afterDeadEffectPoint() const { return {x, y + height() / 2}; }
+    /// What its death leaves behind.
+    void createExplosion();
+    void createDebris();
+    void createResources();
 
     /// Fires the unit's shell, unless it already has in this pass of the attack loop.
-    void fireOnce();
+    void fireOnce(const std::optional<ShotParams>& params);
     /// False when the catalogue has no such shell.
     bool fire(std::string_view shellId, double shellDamage, ViewClass cl = {}, std::optional<ShotParams> params = {});
     void faceTarget();
@@ -73,11 +83,9 @@ protected:
     bool disableAtack = false;
 
 private:
-    bool isAtAtackFrame() const { return content->currentFrame() == atackFrame - 2; }
+    bool isAtAtackFrame() const { return content && content->currentFrame() == atackFrame - 2; }
     void countSpellTimes(double step);
     void fight();
-    void meleeAtack();
-    void leaveRemains();
 
     Point _barShift;
     Point _iceShift;
@@ -85,6 +93,8 @@ private:
     std::shared_ptr<IHealthBar> _healthBar;
     std::vector<std::shared_ptr<MovieClip>> _movingParts;
     Bob _hover;
+    bool _isShowBars = false;
+    /// Seconds until the bar hides, the ice melts and the flames go out.
     double _hpTime = 0;
     double _freezeTime = 0;
     double _fireTime = 0;

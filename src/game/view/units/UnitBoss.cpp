@@ -18,6 +18,17 @@ constexpr int CONJURE_LAST_FRAME = 62;
 constexpr int STAMP_FIRST_FRAME = 63;
 constexpr int FIRST_STAMP_FRAME = 75;
 constexpr int SECOND_STAMP_FRAME = 95;
+constexpr double STAMP_POWER = 2;
+constexpr double STAMP_TIME = 0.2;
+
+namespace great_dragon {
+constexpr Point FAR_WING{45, -80};
+constexpr Point NEAR_WING{-25, -110};
+constexpr Point SADDLE{65, -80};
+constexpr Point HEAD_FROM_TOP_RIGHT{-23, -20};
+constexpr double HEAD_SCALE = 0.9;
+constexpr double HEAD_TILT = -0.25;
+} // namespace great_dragon
 
 } // namespace
 
@@ -33,9 +44,13 @@ bool RoamingUnit::countDownToTurn(double step) {
     if (state != Constants::STATE_WALK) _changePositionDelay -= step;
     if (_changePositionDelay > 0 || hasTurnedBack()) return false;
     state = Constants::STATE_CHANGE_POSITION;
-    from = from == Constants::FROM_LEFT ? Constants::FROM_RIGHT : Constants::FROM_LEFT;
+    switchSide();
     target.reset();
     return true;
+}
+
+void RoamingUnit::switchSide() {
+    from = from == Constants::FROM_LEFT ? Constants::FROM_RIGHT : Constants::FROM_LEFT;
 }
 
 void UnitBoss::create() {
@@ -88,10 +103,10 @@ void UnitBoss::loopFrames() {
 void UnitBoss::startAtack() {
     isFirstAtack = false;
     faceTarget();
-    atack();
+    atack(std::nullopt);
 }
 
-void UnitBoss::atack() {
+void UnitBoss::atack(const std::optional<ShotParams>& /*params*/) {
     if (atackFrameSelected == 0) return;
     playContent = true;
     frameStep = atackFrameSelected;
@@ -114,7 +129,7 @@ UnitBossSummoner::UnitBossSummoner() : WalkingBoss({.barShift = {35, 5}}) {}
 void UnitBossSummoner::onTick(double step) {
     WalkingBoss::onTick(step);
     if (!content || (frameStep != FIRST_STAMP_FRAME && frameStep != SECOND_STAMP_FRAME)) return;
-    postNotification(ADD_JOLTING_ON_FIELD, {.power = 2, .time = 0.2});
+    postNotification(ADD_JOLTING_ON_FIELD, {.power = STAMP_POWER, .time = STAMP_TIME});
     SoundFX::play(SoundIDS::SOUND_PUT_TOWER_ON_TOWER);
 }
 
@@ -128,14 +143,17 @@ void UnitBossSummoner::startAtack() {
 
 void UnitBossDragon::create() {
     UnitBoss::create();
-    const auto farWing = addMovingPart("AssetBossDragonWingLeft", {45, -80});
-    container->setChildIndex(farWing.get(), 0);
-    farWing->play();
-    _mcHead = addMovingPart("AssetBossDragonHead", {content->width() - 23, -20});
-    _mcHead->setScale(0.9);
-    _mcHead->rotation = -0.25;
-    addMovingPart("AssetBossDragonRider", {65, -80})->play();
-    addMovingPart("AssetBossDragonWingRight", {-25, -110})->play();
+    const auto mcWingLeft = addMovingPart("AssetBossDragonWingLeft", great_dragon::FAR_WING);
+    _mcHead = addMovingPart("AssetBossDragonHead", Point{content->width(), 0} + great_dragon::HEAD_FROM_TOP_RIGHT);
+    const auto mcRider = addMovingPart("AssetBossDragonRider", great_dragon::SADDLE);
+    const auto mcWingRight = addMovingPart("AssetBossDragonWingRight", great_dragon::NEAR_WING);
+
+    container->setChildIndex(mcWingLeft.get(), 0);
+    _mcHead->setScale(great_dragon::HEAD_SCALE);
+    _mcHead->rotation = great_dragon::HEAD_TILT;
+    mcWingLeft->play();
+    mcRider->play();
+    mcWingRight->play();
     isNonTargeted = true;
 }
 

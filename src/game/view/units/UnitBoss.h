@@ -18,6 +18,8 @@ protected:
     bool hasTurnedBack() const { return state == Constants::STATE_CHANGE_POSITION; }
 
 private:
+    void switchSide();
+
     double _changePositionDelay = 0;
 };
 
@@ -27,12 +29,13 @@ class UnitBoss : public RoamingUnit {
 public:
     void create() override;
     void onTick(double step) override;
+    /// Only starts the animation.
+    void atack(const std::optional<ShotParams>& params) override;
 
 protected:
     using RoamingUnit::RoamingUnit;
 
     virtual void startAtack();
-    void atack() override;
 
     /// The first frame of the attack animation; 0 when there is none.
     int atackFrameSelected = 0;

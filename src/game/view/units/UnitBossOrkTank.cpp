@@ -8,7 +8,11 @@ namespace {
 
 constexpr double WHEEL_SPEED = 0.1;
 constexpr int CANNON_SHOT_FRAME = 2;
-constexpr Point MUZZLE{37, 24};
+constexpr Point CANNON{74, 35};
+constexpr Point MUZZLE_FROM_CANNON{37, 24};
+constexpr Point BIG_AXLE{47, 140};
+constexpr Point SMALL_AXLE{100, 143};
+constexpr Point ROCKET_RACK{23, 96};
 
 } // namespace
 
@@ -16,13 +20,13 @@ UnitBossOrkTank::UnitBossOrkTank() : RoamingUnit({.barShift = {5, -5}}) {}
 
 void UnitBossOrkTank::create() {
     RoamingUnit::create();
-    _cannon = addMovingPart("BossTankCannon", {74, 35});
+    _cannon = addMovingPart("BossTankCannon", CANNON);
     container->setChildIndex(_cannon.get(), 0);
-    _whellBig = addClip("BossTankWheelBig", {47, 140});
-    _whellSmall = addClip("BossTankWheelSmall", {100, 143});
+    _whellBig = addClip("BossTankWheelBig", BIG_AXLE);
+    _whellSmall = addClip("BossTankWheelSmall", SMALL_AXLE);
     centrePivot(*_whellBig);
     centrePivot(*_whellSmall);
-    _rocket = addClip("BossTankRocket", {23, 96});
+    _rocket = addClip("BossTankRocket", ROCKET_RACK);
     _rocket->rotation = -engine::PI / 2;
 }
 
@@ -45,8 +49,9 @@ void UnitBossOrkTank::onTick(double step) {
         _whellBig->rotation += WHEEL_SPEED;
         _whellSmall->rotation += WHEEL_SPEED;
     }
+    // With a target or without, or a cannon whose target fell mid-shot would recoil for ever.
     if (_cannon->currentFrame() == _cannon->numFrames() - 1) _cannon->stop();
-    setShellPoint(_cannon->position() + MUZZLE);
+    setShellPoint(_cannon->position() + MUZZLE_FROM_CANNON);
     setHealthBarType();
 }
 

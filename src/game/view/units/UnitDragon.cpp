@@ -10,11 +10,13 @@ namespace game {
 
 namespace {
 
+constexpr double FLY_ANGLE = 0;
 constexpr double REAR_PER_TICK = 0.05;
 constexpr int JAWS_START_AFTER_FRAMES = 5;
 constexpr int BREATH_FRAME = 5;
 constexpr double WINGS_BEHIND_NECK = 15;
 constexpr Point WINGS_PIVOT{-5, -3};
+constexpr Point BELLY{0, 25};
 constexpr double FLOOR_CLEARANCE = 80;
 constexpr double LEFT_AIM_CORRECTION = 0.2;
 constexpr double TARGET_DROP_DELAY = 0.1;
@@ -85,7 +87,7 @@ void UnitDragon::pose() {
         if (content->rotation > _rig.atackAngle) content->rotation -= REAR_PER_TICK;
         if (content->currentFrame() == prepareAtackFrame + JAWS_START_AFTER_FRAMES) _headMc->play();
     } else {
-        content->rotation = std::min(0.0, content->rotation + REAR_PER_TICK);
+        content->rotation = std::min(FLY_ANGLE, content->rotation + REAR_PER_TICK);
         _headMc->stop();
     }
 }
@@ -101,8 +103,12 @@ void UnitDragon::aim() {
     _headMc->rotation = currHeadAngle;
 }
 
-void UnitDragon::atack() {
-    if (_headMc->currentFrame() == BREATH_FRAME) fireOnce();
+void UnitDragon::atack(const std::optional<ShotParams>& params) {
+    if (_headMc && _headMc->currentFrame() == BREATH_FRAME) fireOnce(params);
+}
+
+Point UnitDragon::afterDeadEffectPoint() const {
+    return position() + BELLY;
 }
 
 void UnitDragon::stopShoot() {

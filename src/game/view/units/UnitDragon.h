@@ -27,6 +27,7 @@ public:
 
     void create() override;
     void onTick(double step) override;
+    void atack(const std::optional<ShotParams>& params) override;
     /// Holds on to a tower, and lets a walking unit go only after a moment.
     void stopShoot() override;
     void resumePlayContent() override;
@@ -37,8 +38,7 @@ public:
 protected:
     static constexpr double AIM_CORRECTION = 0.6;
 
-    void atack() override;
-    Point afterDeadEffectPoint() const override { return {x, y + 25}; }
+    Point afterDeadEffectPoint() const override;
 
     /// Taken off the head's aim.
     double aimCorrection = AIM_CORRECTION;

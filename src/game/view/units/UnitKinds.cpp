@@ -67,10 +67,9 @@ UnitArcher::UnitArcher() : Unit({.barShift = {15, 0}, .soundsDie = {SoundIDS::SO
 
 void UnitArcher::create() {
     constexpr Point SHOULDER{25, 30};
+    constexpr Point PIVOT_FROM_LEFT_MIDDLE{30, -5};
     Unit::create();
-    _bow.clip = addClip("AssetBowArcher", SHOULDER);
-    _bow.clip->pivotX = 30;
-    _bow.clip->pivotY = _bow.clip->height() / 2 - 5;
+    _bow.hold(addClip("AssetBowArcher", SHOULDER), PIVOT_FROM_LEFT_MIDDLE);
 }
 
 void UnitArcher::onTick(double step) {
@@ -78,18 +77,18 @@ void UnitArcher::onTick(double step) {
     Unit::onTick(step);
     if (!content || isFrozen()) return;
     _bow.follow(*this);
-    setShellPoint(_bow.clip->position() + ARROW_FROM_SHOULDER);
+    setShellPoint(_bow.position() + ARROW_FROM_SHOULDER);
 }
 
-void UnitArcher::atack() {
-    if (_bow.isReleasing()) fireOnce();
+void UnitArcher::atack(const std::optional<ShotParams>& params) {
+    if (_bow.isReleasing()) fireOnce(params);
 }
 
 ExplodingUnit::ExplodingUnit(UnitTraits traits) : Unit(std::move(traits)) {
     state = Constants::STATE_WALK;
 }
 
-void ExplodingUnit::atack() {
+void ExplodingUnit::atack(const std::optional<ShotParams>& /*params*/) {
     state = Constants::STATE_ATACK;
     requestExplosion(sheelId, {.p = blastPoint(), .damage = damage, .group = shellGroup, .forceTarget = target});
     // Its mediator removes it after this tick, with the usual remains and reward.

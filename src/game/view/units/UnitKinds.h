@@ -68,9 +68,7 @@ public:
     UnitArcher();
     void create() override;
     void onTick(double step) override;
-
-protected:
-    void atack() override;
+    void atack(const std::optional<ShotParams>& params) override;
 
 private:
     Bow _bow;
@@ -78,10 +76,12 @@ private:
 
 /// Blows itself up against its first target, with the explosion that its record names as its shell.
 class ExplodingUnit : public Unit {
+public:
+    void atack(const std::optional<ShotParams>& params) override;
+
 protected:
     explicit ExplodingUnit(UnitTraits traits);
 
-    void atack() override;
     virtual Point blastPoint() const = 0;
 };
 
