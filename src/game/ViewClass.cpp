@@ -20,8 +20,9 @@ bool ViewClass::operator==(const ViewClass& other) const {
     return _type && other._type ? *_type == *other._type : _type == other._type;
 }
 
-std::string ViewClass::name() const {
-    return _type ? shortClassName(*_type) : std::string();
+const std::string& ViewClass::name() const {
+    static const std::string none;
+    return _namer ? _namer() : none;
 }
 
 std::shared_ptr<IGameDisplayObject> ViewClass::make() const {

@@ -19,24 +19,34 @@ public:
 
     template <class T>
     static constexpr ViewClass of() {
-        return {&typeid(T), []() -> std::shared_ptr<IGameDisplayObject> { return std::make_shared<T>(); }};
+        return {&typeid(T), nameOf<T>, []() -> std::shared_ptr<IGameDisplayObject> { return std::make_shared<T>(); }};
     }
 
     explicit operator bool() const { return _type != nullptr; }
     bool operator==(const ViewClass& other) const;
 
     /// The short name; empty when this names no class.
-    std::string name() const;
+    const std::string& name() const;
 
     /// A new object of the class. Throws when this names no class.
     std::shared_ptr<IGameDisplayObject> make() const;
 
 private:
     using Factory = std::shared_ptr<IGameDisplayObject> (*)();
+    using Namer = const std::string& (*)();
 
-    constexpr ViewClass(const std::type_info* type, Factory factory) : _type(type), _factory(factory) {}
+    constexpr ViewClass(const std::type_info* type, Namer namer, Factory factory)
+        : _type(type), _namer(namer), _factory(factory) {}
+
+    /// Worked out once: every shell and spark is registered by this name.
+    template <class T>
+    static const std::string& nameOf() {
+        static const std::string name = shortClassName(typeid(T));
+        return name;
+    }
 
     const std::type_info* _type = nullptr;
+    Namer _namer = nullptr;
     Factory _factory = nullptr;
 };
 

@@ -1,11 +1,9 @@
 #include "game/controller/FlowCommands.h"
 
 #include "engine/core/Trace.h"
-#include "game/controller/managers/ScoreManager.h"
 #include "game/model/GameProxy.h"
 #include "game/model/Repositories.h"
 #include "game/model/ResourcesProxy.h"
-#include "game/model/TowersProxy.h"
 #include "game/model/data/Global.h"
 #include "game/view/forms/FormMap.h"
 #include "game/view/forms/FormMenu.h"
@@ -27,11 +25,9 @@ void prepareRepositories() {
 } // namespace
 
 void PreInitializationCommand::execute(const Preinitialization& body) {
+    auto& game = proxy<GameProxy>();
     // With no level to leave, the slot has just been picked, and owes nothing to the one played before.
-    if (!body.destroy) {
-        ScoreManager::getInstance().forgetScores();
-        proxy<TowersProxy>().forgetLostTowers();
-    }
+    if (!body.destroy) game.forgetResults();
 
     auto& resources = proxy<ResourcesProxy>();
     if (body.isLoaded) {
@@ -41,7 +37,6 @@ void PreInitializationCommand::execute(const Preinitialization& body) {
         resources.setStartResources();
     }
 
-    auto& game = proxy<GameProxy>();
     game.parseXML(!body.isLoaded);
     prepareRepositories();
 

@@ -49,6 +49,7 @@ void ModelPrepCommand::execute(Zarnholt* const& /*app*/) {
                RoofTowerProxy, ResourcesTFsProxy, ParticleProxy, BlackScreenProxy, HealthBarProxy, MagicProxy,
                AfterMagicEffectProxy, DecorsProxy, ScoreProxy>();
     ScreensRepository::getInstance();
+    GameProxy::checkLevels();
 }
 
 void ViewPrepCommand::execute(Zarnholt* const& /*app*/) {

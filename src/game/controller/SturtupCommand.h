@@ -6,7 +6,7 @@ namespace game {
 
 class Zarnholt;
 
-/// Adds the proxies.
+/// Adds the proxies. Throws a DataError when a level cannot be played.
 struct ModelPrepCommand : engine::SimpleCommand<Zarnholt*> {
     void execute(Zarnholt* const& app) override;
 };
@@ -21,6 +21,7 @@ struct PrepareGameCommand : engine::SimpleCommand<Zarnholt*> {
     void execute(Zarnholt* const& app) override;
 };
 
+/// Fills the bus, once per launch.
 struct SturtupCommand : engine::MacroCommand<Zarnholt*, ModelPrepCommand, ViewPrepCommand, PrepareGameCommand> {
     SturtupCommand();
 };

@@ -5,6 +5,7 @@
 #include "game/Preloader.h"
 #include "game/controller/managers/ResourcesManager.h"
 #include "game/controller/managers/SaveDataManager.h"
+#include "game/controller/managers/ScoreManager.h"
 #include "game/controller/managers/TowersManager.h"
 #include "game/controller/managers/UnitsManager.h"
 #include "game/model/FormsProxy.h"
@@ -64,6 +65,12 @@ void GameProxy::parseXML(bool needSave) {
     readLevels();
     readProgress();
     if (needSave) SaveDataManager::getInstance().saveGameData(getCurrentDataForSave());
+}
+
+void GameProxy::checkLevels() {
+    GameProxy trial;
+    trial.readConfiguration();
+    trial.readLevels();
 }
 
 void GameProxy::readConfiguration() {
@@ -217,6 +224,11 @@ void GameProxy::resetGameData() {
     objLevelsStates.clear();
 }
 
+void GameProxy::forgetResults() {
+    ScoreManager::getInstance().forgetScores();
+    proxy<TowersProxy>().forgetLostTowers();
+}
+
 void GameProxy::pauseGame(bool tweenStop, bool createPopUp) {
     if (!_paused) {
         _paused = Paused{.tick = globalTimer.isRunning()};
@@ -279,6 +291,14 @@ void GameProxy::buildGrid() {
             label->touchable = false;
         }
     }
+}
+
+std::map<std::string, Tile*, std::less<>> GameProxy::dicTilesStates() const {
+    std::map<std::string, Tile*, std::less<>> byId;
+    for (const auto& row : arrTiles)
+        for (const auto& tile : row)
+            byId.emplace(tile->id, tile.get());
+    return byId;
 }
 
 void GameProxy::cleanFieldContainer() {

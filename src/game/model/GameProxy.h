@@ -36,6 +36,8 @@ public:
     /// Reads the configuration, the levels and the slot's progress, and sets the current level. Throws a DataError
     /// for a level that cannot be played.
     void parseXML(bool needSave = true);
+    /// Throws what parseXML() would, but needs no slot and keeps nothing.
+    static void checkLevels();
 
     FieldSize fieldSize;
     int cellSize = 0;
@@ -86,6 +88,8 @@ public:
     void destroyGame();
     /// Forgets the slot's gold, upgrades and progress; what is saved stays.
     void resetGameData();
+    /// Forgets the scores and the lost towers. These outlast resetGameData(), which giving up a level calls too.
+    void forgetResults();
 
     /// Stops the tick and mutes the game.
     void pauseGame(bool tweenStop = true, bool createPopUp = false);
@@ -107,6 +111,10 @@ public:
 
     /// By row, then column. Each tile is also the record of what stands on it.
     std::vector<std::vector<std::shared_ptr<Tile>>> arrTiles;
+    /// The same tiles by id, such as "5_6_tile"; made for the caller.
+    std::map<std::string, Tile*, std::less<>> dicTilesStates() const;
+    /// Has no effect: whether the tiles show is settled by `showGrid` when they are made.
+    void setVisibleTiles(bool /*visible*/) const {}
     /// The game container's position less the field's.
     Point pOffsetC;
 

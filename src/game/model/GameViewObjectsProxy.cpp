@@ -3,16 +3,14 @@
 #include "engine/core/Trace.h"
 #include "game/view/GameViewObject.h"
 
-#include <utility>
-
 namespace game {
 
 std::shared_ptr<GameViewObject> GameViewObjectsProxy::makeViewObject(ViewClass vclass) {
-    std::string key = vclass.name();
+    const std::string& key = vclass.name();
     engine::trace("createViewObject", key);
     const auto made = vclass.make();
     auto object = shared(&dynamic_cast<GameViewObject&>(*made));
-    regVO.dicRegistered.try_emplace(std::move(key), object);
+    regVO.dicRegistered.try_emplace(key, object);
     return object;
 }
 

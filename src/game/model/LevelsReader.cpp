@@ -42,10 +42,7 @@ WaveLine readWaveLine(const DataElement& enemy) {
         return value;
     };
 
-    const std::string shortId = enemy.value("id").text();
-    const std::string id(GameIDs::getCorrectId(shortId));
-    if (!UnitsRepository::getInstance().getUnitInfoById(id))
-        enemy.refuse("the unit " + inQuotes(shortId) + " has no record");
+    const UnitVO& unit = requireUnit(enemy, enemy.value("id").text());
 
     const std::string side = enemy.value("side").text();
     const auto from = Constants::fromText<Side>(side);
@@ -53,7 +50,7 @@ WaveLine readWaveLine(const DataElement& enemy) {
         enemy.refuse("side is " + inQuotes(side) + ", neither left nor right");
 
     const int amount = toInt(number("amount"));
-    return {.id = id,
+    return {.id = unit.id,
             .from = from,
             .start = number("start"),
             .delay = number("delay"),

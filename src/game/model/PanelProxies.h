@@ -15,7 +15,6 @@ class IScoreTF;
 class TowerSlot;
 struct BlackScreenParams;
 struct ScoreUpdate;
-struct ScoreUpdate;
 
 /// Only makes the gates; each ends by itself.
 class GateProxy : public GameViewObjectsProxy {
@@ -23,6 +22,7 @@ public:
     static constexpr std::string_view NAME = "GateProxy";
 };
 
+/// Dims the screen behind a pop-up.
 class BlackScreenProxy : public GameViewObjectsProxy {
 public:
     static constexpr std::string_view NAME = "BlackScreenProxy";

@@ -122,12 +122,21 @@ TowerVO readTower(const DataElement& element, const DataElement& settings, const
     tower.damage = element.value("attack").real();
     tower.atackRange = element.value("attack_distance").real();
     tower.explosionRange = element.value("explosion_radius").real();
-    tower.slaveUnitId = element.child("slave").value("enemy").text();
-    tower.slaveCd = element.child("slave").value("regeneration_time").real();
+
+    const DataElement slave = element.child("slave");
+    tower.slaveUnitId = slave.value("enemy").text();
+    tower.slaveCd = slave.value("regeneration_time").real();
+    if (!tower.slaveUnitId.empty()) requireUnit(slave, tower.slaveUnitId);
     return tower;
 }
 
 } // namespace
+
+const UnitVO& requireUnit(const DataElement& namedBy, const std::string& shortId) {
+    const UnitVO* unit = UnitsRepository::getInstance().getUnitInfoById(GameIDs::getCorrectId(shortId));
+    if (!unit) namedBy.refuse("the unit \"" + shortId + "\" has no record");
+    return *unit;
+}
 
 ShellsRepository::ShellsRepository() {
     addAll(readFamily<ShellVO>(XMLassets::getGameShellsXML(), "Shell", [](ShellVO& shell, const DataElement& element) {

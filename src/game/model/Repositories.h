@@ -11,6 +11,8 @@
 
 namespace game {
 
+class DataElement;
+
 /// A catalogue: the records of a data file by id, read once, when it is first asked for. Lookups give null for an
 /// unknown id; a record stays at its address for the whole run.
 template <class Derived, class Record>
@@ -41,6 +43,7 @@ public:
     const ShellVO* getShellinfoById(std::string_view id) const { return find(id); }
 };
 
+/// Enemies and allies by class name. A unit needs a row in the settings as well, or it has no record.
 class UnitsRepository : public Repository<UnitsRepository, UnitVO> {
 public:
     UnitsRepository();
@@ -49,6 +52,10 @@ public:
     const UnitVO* getUnitInfoById(std::string_view id) const { return find(id); }
 };
 
+/// The record of the unit that a data file names by its short id. Refuses the element when there is none.
+const UnitVO& requireUnit(const DataElement& namedBy, const std::string& shortId);
+
+/// The riders.
 class SubUnitsRepository : public Repository<SubUnitsRepository, UnitVO> {
 public:
     SubUnitsRepository();
@@ -105,6 +112,7 @@ public:
     const AfterMagicEffectVO* getAfterMagicEffectInfo(std::string_view id) const { return find(id); }
 };
 
+/// The tower kinds by class name. Unlike the other catalogues it is empty until init().
 class TowersRepository : public Repository<TowersRepository, TowerVO> {
 public:
     /// Builds the records the first time. Every time, hands TowersProxy the upgrade tables with the levels saved in the
@@ -120,6 +128,7 @@ struct DecorPlacement {
     Point pCoords;
 };
 
+/// The kinds of scenery, and where each background has them.
 class DecorsRepository : public Repository<DecorsRepository, DecorVO> {
 public:
     DecorsRepository();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int FULL_TOWERS_BONUS = 1000;
 
-int countFor(const std::map<std::string, int, std::less<>>& counts, std::string_view key) {
+int countFor(const TowersProxy::Counts& counts, std::string_view key) {
     const auto found = counts.find(key);
     return found == counts.end() ? 0 : found->second;
 }
@@ -169,7 +169,7 @@ std::optional<double> TowersProxy::getTowerUpgradeCostByType(std::string_view to
 
 bool TowersProxy::isCanBuySomeThing() const {
     const auto& resources = ResourcesManager::getInstance();
-    for (const auto& [id, upgrades] : _dicTowersUpgradesData)
+    for (const std::string_view id : arrTowersIds)
         for (const UpgradeKey upType : {Constants::UPGRADE_LVL_AMOUNT, Constants::UPGRADE_LVL_LIFE})
             if (resources.isEnoughResourceForCost(getTowerUpgradeCostByType(id, upType, 1))) return true;
     return false;

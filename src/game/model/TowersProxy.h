@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/model/GameViewObjectsProxy.h"
+#include "game/model/data/GameIDs.h"
 #include "game/model/vo/TowerRecords.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +20,13 @@ struct CreateTower;
 /// The towers on the field, how many were placed and lost, and the upgrades that the player has bought for each kind.
 class TowersProxy : public GameViewObjectsProxy {
 public:
+    using Counts = std::map<std::string, int, std::less<>>;
+
     static constexpr std::string_view NAME = "TowersProxy";
+    /// The kinds that the shop sells upgrades for.
+    static constexpr std::array arrTowersIds{GameIDs::TOWER_ARCHERY, GameIDs::TOWER_BALLISTA, GameIDs::TOWER_BASE,
+                                             GameIDs::TOWER_CANNON,  GameIDs::TOWER_DRAGON,   GameIDs::TOWER_RIFLES,
+                                             GameIDs::TOWER_WALL};
     /// The building area less the base tower's tile.
     static constexpr int MAXTOWERS = 41;
 
@@ -54,6 +62,11 @@ public:
     TowersWinData getTowersDataForWin();
     void forgetLostTowers() { _dicLostedTowers.clear(); }
 
+    /// By tower class name.
+    const Counts& dicTowersAmountOnField() const { return _dicTowersAmountOnField; }
+    /// By level key. Losses add up over attempts until a level is won.
+    const Counts& dicLostedTowers() const { return _dicLostedTowers; }
+
     int amountTowersOnStart = 0;
 
     // Upgrades
@@ -82,9 +95,8 @@ private:
     int towersBesidesBase() const;
 
     std::map<std::string, Upgrades, std::less<>> _dicTowersUpgradesData;
-    std::map<std::string, int, std::less<>> _dicTowersAmountOnField;
-    /// By level key. Losses add up over attempts until a level is won.
-    std::map<std::string, int, std::less<>> _dicLostedTowers;
+    Counts _dicTowersAmountOnField;
+    Counts _dicLostedTowers;
 };
 
 } // namespace game

@@ -195,5 +195,17 @@ TEST_F(DataTest, ALevelThatCannotWorkIsRefusedByFileElementAndReason) {
         EXPECT_EQ(refusalOf(std::string(sound).replace(sound.find(right), right.size(), wrong)), refusal);
 }
 
+TEST_F(DataTest, ALairThatBringsOutAUnitWithoutARecordIsRefused) {
+    XMLassets::replaceFile("towers.xml",
+                           "<towers><tower><id>b_6</id><slave><enemy>a_9</enemy></slave></tower></towers>");
+    EXPECT_THAT([] { TowersRepository::getInstance().init(); },
+                testing::ThrowsMessage<DataError>(R"(towers.xml: towers/tower/slave: the unit "a_9" has no record)"));
+}
+
+TEST(BadData, StopsTheLaunchBeforeTheMenu) {
+    const auto launch = [] { playtest::Player({.data = {{"levels.xml", "<levels/>"}}}).awaitForm("FormMenu"); };
+    EXPECT_THAT(launch, testing::ThrowsMessage<DataError>("levels.xml: levels: there are no levels"));
+}
+
 } // namespace
 } // namespace game

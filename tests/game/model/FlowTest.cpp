@@ -35,64 +35,28 @@ private:
     int _ticks = 0;
 };
 
+std::string joined(const std::vector<std::string>& names) {
+    std::string line;
+    for (const std::string& name : names)
+        line += (line.empty() ? "" : " ") + name;
+    return line;
+}
+
 TEST(StartUpTest, AddsTheProxiesAndMediatorsInTheirOrder) {
     playtest::Player player;
     player.awaitForm("FormMenu");
-    EXPECT_THAT(engine::Facade::getInstance().proxyNames(), testing::ElementsAreArray({"UIComponentProxy",
-                                                                                       "FormsProxy",
-                                                                                       "GameProxy",
-                                                                                       "PopUpProxy",
-                                                                                       "ViewElementsProxy",
-                                                                                       "TowersProxy",
-                                                                                       "UnitsProxy",
-                                                                                       "ShellsProxy",
-                                                                                       "ExplosionsProxy",
-                                                                                       "DebrisProxy",
-                                                                                       "ShootEffectProxy",
-                                                                                       "AfterHitEffectProxy",
-                                                                                       "SubUnitsProxy",
-                                                                                       "FullenProxy",
-                                                                                       "TowerMenuProxy",
-                                                                                       "ResourcesProxy",
-                                                                                       "ScoreProgressesProxy",
-                                                                                       "TowersSlotsProxy",
-                                                                                       "MessageProxy",
-                                                                                       "GateProxy",
-                                                                                       "RoofTowerProxy",
-                                                                                       "ResourcesTFsProxy",
-                                                                                       "ParticleProxy",
-                                                                                       "BlackScreenProxy",
-                                                                                       "HealthBarProxy",
-                                                                                       "MagicProxy",
-                                                                                       "AfterMagicEffectProxy",
-                                                                                       "DecorsProxy",
-                                                                                       "ScoreProxy"}));
-    EXPECT_THAT(engine::Facade::getInstance().mediatorNames(), testing::ElementsAreArray({"UIComponentsMediator",
-                                                                                          "FormsMediator",
-                                                                                          "PopUpMediator",
-                                                                                          "GameMediator",
-                                                                                          "Mediator",
-                                                                                          "TowersMediator",
-                                                                                          "UnitsMediator",
-                                                                                          "ShellsMediator",
-                                                                                          "ExplosionsMediator",
-                                                                                          "DebrisAllMediator",
-                                                                                          "ShootEffectsAllMediator",
-                                                                                          "AfterHitEffectsAllMediator",
-                                                                                          "SubUnitsMediator",
-                                                                                          "FullensMediator",
-                                                                                          "TowerMenuMediator",
-                                                                                          "ResourcesMediator",
-                                                                                          "ScoreProgressesMediator",
-                                                                                          "MessagesMediator",
-                                                                                          "GateMediator",
-                                                                                          "RoofMediator",
-                                                                                          "ResourcesTFsMediator",
-                                                                                          "ParticlesMediator",
-                                                                                          "HealthBarsMediator",
-                                                                                          "MagicsMediator",
-                                                                                          "AfterMagicEffectsMediator",
-                                                                                          "DecorsAllMediator"}));
+    EXPECT_EQ(
+        joined(engine::Facade::getInstance().proxyNames()),
+        "UIComponentProxy FormsProxy GameProxy PopUpProxy ViewElementsProxy TowersProxy UnitsProxy ShellsProxy "
+        "ExplosionsProxy DebrisProxy ShootEffectProxy AfterHitEffectProxy SubUnitsProxy FullenProxy TowerMenuProxy "
+        "ResourcesProxy ScoreProgressesProxy TowersSlotsProxy MessageProxy GateProxy RoofTowerProxy ResourcesTFsProxy "
+        "ParticleProxy BlackScreenProxy HealthBarProxy MagicProxy AfterMagicEffectProxy DecorsProxy ScoreProxy");
+    EXPECT_EQ(joined(engine::Facade::getInstance().mediatorNames()),
+              "UIComponentsMediator FormsMediator PopUpMediator GameMediator Mediator TowersMediator UnitsMediator "
+              "ShellsMediator ExplosionsMediator DebrisAllMediator ShootEffectsAllMediator AfterHitEffectsAllMediator "
+              "SubUnitsMediator FullensMediator TowerMenuMediator ResourcesMediator ScoreProgressesMediator "
+              "MessagesMediator GateMediator RoofMediator ResourcesTFsMediator ParticlesMediator HealthBarsMediator "
+              "MagicsMediator AfterMagicEffectsMediator DecorsAllMediator");
 }
 
 TEST(StartUpTest, AChangeOfFocusBeforeThereIsAModelDoesNothing) {
@@ -117,6 +81,19 @@ TEST_F(FlowTest, BlockingStopsTheTickOnlyWhenAskedAndUnblockingAlwaysStartsIt) {
     EXPECT_EQ(ticksInFiveFrames(), 5);
     postNotification(UN_BLOCK_GAME, true);
     EXPECT_EQ(Global::applicationState(), Constants::APP_STATE_GAMEPLAY);
+}
+
+TEST(GlobalTimerTest, ALongFrameIsOneTickEvenIfTheTimerIsRestartedDuringIt) {
+    playtest::Player player({.host = {.step = 0.5}});
+    player.awaitForm("FormMenu");
+    std::vector<double> steps;
+    test::overhear(TIMER_TICK, [&](double step) {
+        steps.push_back(step);
+        proxy<GameProxy>().globalTimer.stopTimer();
+        proxy<GameProxy>().globalTimer.startTimer();
+    });
+    player.frames(2);
+    EXPECT_THAT(steps, testing::ElementsAre(0.5, 0.5));
 }
 
 TEST_F(FlowTest, APauseSilencesAndHaltsUntilItIsUndone) {
@@ -167,6 +144,7 @@ TEST_F(FlowTest, ComingBackToTheWindowLeavesThePausePopUpInCharge) {
 TEST_F(FlowTest, ATearDownGoesInOrderAndLeavesNoLevel) {
     ASSERT_EQ(game.arrTiles.size(), 8U);
     const std::weak_ptr<Tile> corner = game.arrTiles[7].at(12);
+    EXPECT_EQ(game.dicTilesStates().at("7_12_tile"), corner.lock().get());
     EXPECT_EQ(corner.lock()->position(), (Point{1032, 602}));
 
     std::vector<const Notification<>*> heard;
@@ -209,6 +187,13 @@ TEST_F(FlowTest, OnlyAWinAsGoodAsTheBestMovesOn) {
     }
     EXPECT_EQ(game.objLevelsStates.at("level_5").stLen, 2) << "opening a finished level must not wipe its stars";
     EXPECT_FALSE(game.objLevelsStates.contains("level_31"));
+}
+
+TEST(StartTowersTest, OneOffTheFieldIsSkippedAndTheRestStand) {
+    test::Battle player({.towers = {{"b_1", {9, 20}}, {"b_0", {6, 6}}}});
+    const auto towers = player.state().towers;
+    ASSERT_EQ(towers.size(), 1U);
+    EXPECT_EQ(towers[0].id, "TowerBase");
 }
 
 TEST_F(FlowTest, TheScreenBoundsHaveTheirMargins) {

@@ -2,6 +2,7 @@
 #include "game/controller/managers/SaveDataManager.h"
 #include "game/model/GameProxy.h"
 #include "game/model/ModelFixtures.h"
+#include "game/model/ScoreProxy.h"
 #include "game/model/TowersProxy.h"
 #include "game/utils/DateFormat.h"
 #include "game/view/towers/ITower.h"
@@ -57,6 +58,12 @@ protected:
         _player->awaitComponent("ComponentPopUpPause");
         _player->answer("ComponentPopUpPause", "Button_Map");
         _player->awaitForm("FormMap");
+    }
+
+    void openSlots() {
+        _player->awaitForm("FormMenu");
+        _player->press("Button_Play");
+        _player->awaitComponent("SaveSlot");
     }
 
     static void loseATower() {
@@ -177,6 +184,55 @@ TEST_F(SavesTest, ScoresAndLostTowersStayInTheirSlot) {
     EXPECT_EQ(towersBonusOfAWin(), "975");
     Json second = readSlot(2);
     EXPECT_EQ(second["dicLvlsScore"], Json({{"level_1", second["score"]}}));
+}
+
+TEST_F(SavesTest, ADeletedSlotStartsAgainWithNoScoresAndNoLosses) {
+    writeSlot(1, R"({"maxLevel": 30, "lastCompletedLvl": 1, "score": 5000, "dicLvlsScore": {"level_9": 5000}})");
+    auto& player = launch();
+    player.pickSlot();
+    player.startLevel(1);
+    leaveWin("Button_MainMenu");
+    player.startLevel(1);
+    loseATower();
+    giveUp();
+    ASSERT_THAT(proxy<TowersProxy>().dicLostedTowers(), testing::ElementsAre(testing::Pair("level_1", 1)));
+
+    player.press("Button_MainMenu");
+    openSlots();
+    player.press("Button_Close");
+    player.awaitComponent("ComponentPopUp");
+    player.answer("ComponentPopUp", "Button_Yes");
+    EXPECT_THAT(proxy<TowersProxy>().dicLostedTowers(), testing::IsEmpty());
+    EXPECT_EQ(proxy<ScoreProxy>().totalScore, 0);
+
+    player.tap(playtest::Player::centerOfSaveSlot(1));
+    player.awaitForm("FormMap");
+    player.startLevel(1);
+    leaveWin("Button_nextLevel");
+    Json saved = readSlot(1);
+    EXPECT_EQ(saved["dicLvlsScore"], Json({{"level_1", saved["score"]}}));
+}
+
+TEST_F(SavesTest, ABestSetBeforeARestartIsSavedByTheNextWin) {
+    auto& player = launch();
+    player.pickSlot();
+    player.startLevel(1);
+    awaitWin();
+    const int best = std::stoi(player.state().texts.at("tfCurrScore"));
+    leaveWin("Button_Restart");
+    player.wait(2);
+    proxy<TowersProxy>().baseTower->setHp(10);
+    leaveWin("Button_nextLevel");
+    EXPECT_EQ(readSlot(1)["score"], best);
+}
+
+TEST_F(SavesTest, OddButPossibleValuesAreReadAsStored) {
+    writeSlot(1, R"({"maxLevel": 0, "lastCompletedLvl": 7, "dicLvlsScore": {"level_1": 999999, "level_2": -20}})");
+    const test::BareRun run(hostOptions());
+    const SaveRecord saved = SaveDataManager::getInstance().getGameSavedData("ZarnholtSlot1").value();
+    EXPECT_EQ(saved.maxLevel, 0) << "which the menu shows as no game";
+    EXPECT_EQ(saved.lastCompletedLvl, 7);
+    EXPECT_EQ(saved.dicLvlsScore, (LevelScores{{"level_1", 999999}, {"level_2", -20}}));
 }
 
 TEST_F(SavesTest, ImpossibleValuesAreBroughtIntoRangeAndTheRestIsKept) {

@@ -18,7 +18,6 @@ using Json = nlohmann::json;
 constexpr std::string_view MEDIA_STORE = "MediaSave";
 // Far beyond what play can reach, and low enough that adding to them cannot overflow.
 constexpr int MAX_SUM = 1'000'000'000;
-constexpr int MAX_LEVEL_SCORE = 100'000;
 
 platform::Store& openStore(std::string_view name) {
     return engine::host().stores().open(name);
@@ -70,29 +69,30 @@ std::optional<UpgradeLevels> readUpgradeLevels(const Json& value) {
     return UpgradeLevels{level("lvlLife"), level("lvlAmount")};
 }
 
-std::optional<int> readLevelScore(const Json& value) {
-    return readInteger(value, -MAX_LEVEL_SCORE, MAX_LEVEL_SCORE);
+std::optional<int> readScore(const Json& value) {
+    return readInteger(value, -MAX_SUM, MAX_SUM);
 }
 
-/// The menu takes a slot without this number for an empty one, so a damaged number must not read as absent.
+/// The menu takes a slot in which this is absent or 0 for an empty one, so a damaged number must read as neither.
 std::optional<int> readMaxLevel(const Json& slot) {
     if (!slot.contains("maxLevel")) return std::nullopt;
-    if (const auto stored = readInteger(slot["maxLevel"], 0, MAX_SUM); stored > 0) return stored;
+    if (const auto stored = readInteger(slot["maxLevel"], -1, MAX_SUM); stored >= 0) return stored;
     const DataFile levels = XMLassets::getlevelsXML();
     return static_cast<int>(levels.root().children().size());
 }
 
 SaveRecord readRecord(const Json& slot) {
     const auto maxLevel = readMaxLevel(slot);
+    const int lastLevel = maxLevel.value_or(0) > 0 ? *maxLevel : MAX_SUM;
     return {
         .gold = readInteger(member(slot, "gold"), 0, MAX_SUM),
-        .lastCompletedLvl = readInteger(member(slot, "lastCompletedLvl"), 1, std::max(maxLevel.value_or(MAX_SUM), 1)),
+        .lastCompletedLvl = readInteger(member(slot, "lastCompletedLvl"), 1, lastLevel),
         .objLevelsStates = readMap<LevelsStates>(member(slot, "objLevelsStates"), readLevelState),
         .maxLevel = maxLevel,
         .date = readText(member(slot, "date")),
         .towUpLvls = readMap<TowersUpgradeLevels>(member(slot, "towUpLvls"), readUpgradeLevels),
-        .score = readInteger(member(slot, "score"), -MAX_SUM, MAX_SUM),
-        .dicLvlsScore = readMap<LevelScores>(member(slot, "dicLvlsScore"), readLevelScore),
+        .score = readScore(member(slot, "score")),
+        .dicLvlsScore = readMap<LevelScores>(member(slot, "dicLvlsScore"), readScore),
     };
 }
 

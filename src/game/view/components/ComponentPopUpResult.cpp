@@ -93,9 +93,12 @@ void ComponentPopUpResult::onButton(std::string_view button) {
 }
 
 void ComponentPopUpResult::saveScore() const {
-    if (!_isScoreCorrect) return;
-    SaveDataManager::getInstance().saveGameData({.score = ScoreManager::getInstance().getTotalScore(),
-                                                 .dicLvlsScore = proxy<ScoreProxy>().dicScoreLvl});
+    auto& saves = SaveDataManager::getInstance();
+    const LevelScores& bests = proxy<ScoreProxy>().dicScoreLvl;
+    // An earlier win that was left by the restart button may have set a best that is not saved yet.
+    const bool isSaved = bests.empty() || bests == saves.getGameSavedData().value_or(SaveRecord{}).dicLvlsScore;
+    if (_isScoreCorrect || !isSaved)
+        saves.saveGameData({.score = ScoreManager::getInstance().getTotalScore(), .dicLvlsScore = bests});
 }
 
 void ComponentPopUpResult::goToNextLevel() const {

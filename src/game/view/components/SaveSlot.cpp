@@ -18,7 +18,8 @@ SaveSlot::SaveSlot() {
 
 void SaveSlot::create() {
     UIComponent::create();
-    for (const auto& text : childrenOf<TextField>()) text->touchable = false;
+    for (const auto& text : childrenOf<TextField>())
+        text->touchable = false;
     showSave();
 }
 
@@ -60,7 +61,9 @@ void SaveSlot::onButton(std::string_view button) {
 }
 
 void SaveSlot::deleteSave() {
-    proxy<GameProxy>().resetGameData();
+    auto& game = proxy<GameProxy>();
+    game.resetGameData();
+    game.forgetResults();
     SaveDataManager::getInstance().clearSavedData(id);
     showSave();
 }
