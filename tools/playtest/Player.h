@@ -8,6 +8,8 @@ namespace playtest {
 struct Cell {
     int row = 0;
     int col = 0;
+
+    bool operator==(const Cell&) const = default;
 };
 
 /// Whether one screen is fading into the next.
