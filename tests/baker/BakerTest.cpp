@@ -18,7 +18,8 @@ class BakerTest : public testing::Test {
 protected:
     BakerTest() {
         writeFile(art() / "palette.art", "colour ink #000\nmaterial test #00ff00 #ff0000 #0000ff\n");
-        draw(R"(<rect id="bar" width="10" height="2" fill="test"/><rect id="long" width="20" height="2" fill="test"/>)");
+        draw(
+            R"(<rect id="bar" width="10" height="2" fill="test"/><rect id="long" width="20" height="2" fill="test"/>)");
     }
 
     std::filesystem::path art() const { return _folder.path() / "art"; }
@@ -176,6 +177,15 @@ TEST(Particles, ALoopingEmitterIsAsFullOnItsFirstFrameAsOnAnyOther) {
     script.read("a", "rig Smoke 9x9\nemit puff count 6 loop 12 life 18 speed 1..2");
     for (int frame = 0; frame < 12; ++frame)
         EXPECT_EQ(particlesAt(script.clip("Smoke").parts[0], frame).size(), 9) << frame;
+}
+
+TEST(Particles, AFannedEmitterThrowsOneCopyIntoEachSector) {
+    Script script;
+    script.read("a", "rig Burst 9x9\nemit spark count 9 angle 0..90 fanned speed 1 life 5");
+    const auto particles = particlesAt(script.clip("Burst").parts[0], 1);
+    ASSERT_EQ(particles.size(), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(particles[i].offset.angle() / DEGREE, 10 * i + 5, 5) << i;
 }
 
 } // namespace

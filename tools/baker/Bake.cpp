@@ -11,7 +11,8 @@
 namespace baker {
 namespace {
 
-/// Wide skies would show bands in 256 colours. The other atlases, and all at half scale, make do with that, for a short download.
+/// Wide skies would show bands in 256 colours. The other atlases, and all at half scale, make do with that, for a short
+/// download.
 constexpr int FULL_COLOUR_ATLAS = 4;
 
 /// One frame to be rendered.
@@ -99,7 +100,7 @@ void bakeAtlas(int number, const std::vector<Shot>& shots, const Cache& cache, c
             sprites[shot.name()];
         inParallel(shots.size(), [&](std::size_t i) { sprites.at(shots[i].name()) = spriteOf(shots[i], cache); });
         const Atlas atlas = within(name, [&] { return Atlas::pack(sprites); });
-        const auto encode = number == FULL_COLOUR_ATLAS ? &Bitmap::png : &Bitmap::indexedPng;
+        const auto encode = number == FULL_COLOUR_ATLAS ? &Bitmap::roundedPng : &Bitmap::indexedPng;
         contents = {atlas.description, (atlas.picture.*encode)(), atlas.picture.halved().indexedPng()};
         for (std::size_t i = 0; i < files.size(); ++i)
             cache.store(hashOf(files[i], key), *contents[i]);

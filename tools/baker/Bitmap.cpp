@@ -114,6 +114,15 @@ std::string Bitmap::png() const {
     return encodePng(width, height, straightBytes(pixels));
 }
 
+std::string Bitmap::roundedPng() const {
+    // It divides 255, so clear stays clear and opaque stays opaque.
+    constexpr int STEP = 3;
+    auto channels = straightBytes(pixels);
+    for (auto& channel : channels)
+        channel = static_cast<png_byte>((channel + STEP / 2) / STEP * STEP);
+    return encodePng(width, height, channels);
+}
+
 std::string Bitmap::indexedPng() const {
     const auto indexed = Indexed::of(*this);
     return encodePng(width, height, indexed.indices, straightBytes(indexed.colours));

@@ -27,6 +27,8 @@ struct Bitmap {
     void paste(const Bitmap& source, int x, int y);
     Bitmap halved() const;
     std::string png() const;
+    /// With each channel off by one step at most, which nobody sees, for a file a quarter smaller.
+    std::string roundedPng() const;
     /// In 256 colours.
     std::string indexedPng() const;
 };
