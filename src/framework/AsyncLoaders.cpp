@@ -29,8 +29,10 @@ void request(const std::optional<std::string>& address, std::string complaint, A
         if (!bytes) logSystem(complaint);
         callback(std::move(bytes));
     };
-    if (address) engine::host().loader().load(*address, std::move(answer));
-    else addons().delayNative([answer] { answer(std::nullopt); });
+    if (address)
+        engine::host().loader().load(*address, std::move(answer));
+    else
+        addons().delayNative([answer] { answer(std::nullopt); });
 }
 
 } // namespace
@@ -70,11 +72,12 @@ void AsyncLoaders::asynLoadXML(const std::string& path, XmlCallback callback) {
     const std::string name = loggable(path);
     const std::string complaint = "asynLoadXML error loading " + name;
     logSystem("asynLoadXML", name);
-    request(resolve(path), complaint, [=](const std::optional<platform::Bytes>& bytes) {
-        Xml xml = bytes ? parseXml(platform::asText(*bytes)) : nullptr;
-        if (bytes) logSystem(xml ? "asynLoadXML loaded " + name : complaint);
-        callback(std::move(xml));
-    });
+    request(resolve(path), complaint,
+            [name, complaint, callback = std::move(callback)](const std::optional<platform::Bytes>& bytes) {
+                Xml xml = bytes ? parseXml(platform::asText(*bytes)) : nullptr;
+                if (bytes) logSystem(xml ? "asynLoadXML loaded " + name : complaint);
+                callback(std::move(xml));
+            });
 }
 
 void AsyncLoaders::asynLoadXMLByPathes(std::vector<std::string> paths, XmlCallback callback) {
@@ -85,8 +88,10 @@ void AsyncLoaders::asynLoadXMLByPathes(std::vector<std::string> paths, XmlCallba
     const std::string first = paths.front();
     paths.erase(paths.begin());
     asynLoadXML(first, [rest = std::move(paths), callback = std::move(callback)](Xml xml) {
-        if (xml) callback(std::move(xml));
-        else asynLoadXMLByPathes(rest, callback);
+        if (xml)
+            callback(std::move(xml));
+        else
+            asynLoadXMLByPathes(rest, callback);
     });
 }
 
