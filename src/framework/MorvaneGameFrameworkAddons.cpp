@@ -191,7 +191,8 @@ std::string Addons::getAppProperty(std::string_view name) const {
     // Every element shares the root's namespace, and so its prefix if it has one.
     const std::string root = node.name();
     const std::string prefix = root.substr(0, root.find(':') + 1);
-    for (const std::string& step : split(name, '/')) node = node.child((prefix + step).c_str());
+    for (const std::string& step : split(name, '/'))
+        node = node.child((prefix + step).c_str());
     return node.child_value();
 }
 
@@ -310,8 +311,10 @@ std::string Addons::getPathByScale(std::string_view path, bool forceHalf) const 
     const std::string_view folder = getScale(forceHalf) == HALF_SCALE ? "x1" : "x2";
     std::string result;
     for (const char c : path) {
-        if (c == '@') result += folder;
-        else result += c;
+        if (c == '@')
+            result += folder;
+        else
+            result += c;
     }
     return result;
 }
@@ -373,7 +376,8 @@ void Addons::natificate() {
 void Addons::traceMemory() {
     constexpr std::uint64_t KIBIBYTE = 1024;
     const platform::MemoryUse memory = engine::host().memory();
-    const double freeShare = memory.total == 0 ? 0 : static_cast<double>(memory.free) / static_cast<double>(memory.total);
+    const double freeShare =
+        memory.total == 0 ? 0 : static_cast<double>(memory.free) / static_cast<double>(memory.total);
     logSystem(DASHES);
     logSystem("freeMemory", memory.free / KIBIBYTE);
     logSystem("totalMemory", memory.total / KIBIBYTE);

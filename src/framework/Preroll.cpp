@@ -57,9 +57,12 @@ void Preroll::runStep(const PrerollImage& source, Step step) {
         if (image) attempt("Error preroll", [&] { (this->*step)(*image); });
         _onStepDone();
     };
-    if (const auto* path = std::get_if<std::string>(&source)) addons().asyncLoadImage(*path, guarded(this, finish));
-    else if (const auto* image = std::get_if<platform::Picture>(&source)) finish(*image);
-    else finish(std::nullopt);
+    if (const auto* path = std::get_if<std::string>(&source))
+        addons().asyncLoadImage(*path, guarded(this, finish));
+    else if (const auto* image = std::get_if<platform::Picture>(&source))
+        finish(*image);
+    else
+        finish(std::nullopt);
 }
 
 void Preroll::iniPrerollMain(const platform::Picture& image) {
@@ -95,8 +98,8 @@ void Preroll::iniProgress() {
     _barHandle->x = _progressArt->getChildByName("begun")->x;
 
     const platform::Size window = engine::host().window().drawableSize();
-    _progress = engine::Window::getInstance().overlay().addNew<engine::Image>(
-        manager.getTextureByDisplayObject(*_progressArt));
+    _progress =
+        engine::Window::getInstance().overlay().addNew<engine::Image>(manager.getTextureByDisplayObject(*_progressArt));
     _progress->visible = manager.amount() > 0;
     _progress->setScale((window.width - 2 * PROGRESS_MARGIN) / PROGRESS_ART_WIDTH);
     _progress->setPosition({PROGRESS_MARGIN, window.height - _progress->height() - PROGRESS_MARGIN});
@@ -120,7 +123,8 @@ void Preroll::handlerDepositaryProgress(const ProgressEvent& event) {
 void Preroll::redrawProgress() {
     _progressArt->getChildByName("begun")->x = _barHandle->x;
     attempt("Error preroll", [this] {
-        _progress->setTexture(MorvaneGameFrameworkDepositaryManager::instance().getTextureByDisplayObject(*_progressArt));
+        _progress->setTexture(
+            MorvaneGameFrameworkDepositaryManager::instance().getTextureByDisplayObject(*_progressArt));
     });
 }
 

@@ -23,7 +23,9 @@ nlohmann::json parseShallow(const std::string& text) {
 } // namespace
 
 Store::Store(std::string_view name, Storage& storage, LogFunction log)
-    : _file(encodeComponent(name) + ".json"), _storage(storage), _log(std::move(log)),
+    : _file(encodeComponent(name) + ".json"),
+      _storage(storage),
+      _log(std::move(log)),
       _data(std::make_unique<nlohmann::json>(nlohmann::json::value_t::object)) {
     if (!readCopy(_file)) readCopy(backupFile());
 }

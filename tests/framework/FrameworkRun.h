@@ -69,9 +69,12 @@ public:
     /// Does what a game's main class does; no frame has passed when it returns.
     void launch() {
         boot();
-        addons().ini("42", preroll, border, parseXml(R"(
-            <application xmlns="urn:test"><id>com.Test.Game</id><versionNumber>)" + version + R"(</versionNumber>
-            <initialWindow><aspectRatio>landscape</aspectRatio></initialWindow></application>)"), scaleMode);
+        addons().ini("42", preroll, border,
+                     parseXml(R"(
+            <application xmlns="urn:test"><id>com.Test.Game</id><versionNumber>)" +
+                              version + R"(</versionNumber>
+            <initialWindow><aspectRatio>landscape</aspectRatio></initialWindow></application>)"),
+                     scaleMode);
         engine::Engine::getInstance().launch();
         addons().setQuenrel(engine::Engine::getInstance());
     }
@@ -104,7 +107,8 @@ public:
         Texts lines;
         for (const Call& call : std::exchange(host.calls(), {})) {
             std::string line = call[0];
-            for (std::size_t i = 1; i < call.size(); ++i) line += ' ' + call[i];
+            for (std::size_t i = 1; i < call.size(); ++i)
+                line += ' ' + call[i];
             lines.push_back(call[0] == "trackEvent" ? '#' + call[2] : line);
         }
         return lines;

@@ -109,7 +109,8 @@ TEST_F(PicturesTest, EveryPrefixGivesItsOwnFramesAndNoOthers) {
             EXPECT_GE(std::ssize(frames), rule.leastFrames);
             EXPECT_LE(std::ssize(frames), rule.mostFrames);
             for (std::size_t i = 0; i < frames.size(); ++i) {
-                EXPECT_EQ(frames[i], Assets::gameAtlasForms()->getTexture(prefix + std::to_string(10000 + i).substr(1)));
+                EXPECT_EQ(frames[i],
+                          Assets::gameAtlasForms()->getTexture(prefix + std::to_string(10000 + i).substr(1)));
                 if (prefix.starts_with("AssetDebris")) continue;
                 EXPECT_EQ(frames[i]->width(), frames[0]->width());
                 EXPECT_EQ(frames[i]->height(), frames[0]->height());
@@ -128,7 +129,9 @@ TEST_F(PicturesTest, EveryUnitHasTheFramesAndSizeToFight) {
         EXPECT_GE(unit.prepareAtackFrame, 3);
         EXPECT_GE(unit.atackFrame, unit.prepareAtackFrame + 2);
         EXPECT_GE(countOf(id), unit.atackFrame);
-        if (kind.starts_with("Dragon")) { EXPECT_GE(countOf(id), unit.prepareAtackFrame + 7); }
+        if (kind.starts_with("Dragon")) {
+            EXPECT_GE(countOf(id), unit.prepareAtackFrame + 7);
+        }
         if (unit.type == ElementType::TYPE_GROUND && !kind.starts_with("Boss")) {
             EXPECT_GE(sizeOf(id).y, 52);
             EXPECT_LE(sizeOf(id).y, 184);

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessHost.h"
-#include "support/TemporaryFolder.h"
 #include "platform/native/Files.h"
+#include "support/TemporaryFolder.h"
 
 #include <GLES2/gl2.h>
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "platform/Stores.h"
-#include "support/TemporaryFolder.h"
 #include "platform/headless/MemoryStorage.h"
 #include "platform/native/FolderStorage.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

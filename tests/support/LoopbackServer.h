@@ -34,8 +34,8 @@ public:
 
     /// `status` may carry further header lines.
     void serve(const std::string& path, const std::string& body, const std::string& status = "200 OK") {
-        _replies[path] = "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " +
-                         std::to_string(body.size()) + "\r\n\r\n" + body;
+        _replies[path] = "HTTP/1.1 " + status +
+                         "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     }
 
     void poll() {

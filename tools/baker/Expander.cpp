@@ -105,8 +105,8 @@ void Expander::painted(pugi::xml_node node, const std::string& tag, Attributes a
     const Tones tones = _library.palette().tones(take(attributes, "paint"));
     const double line = toNumber(take(attributes, "line", "2.2")), shade = toNumber(take(attributes, "shade", "3")),
                  shine = toNumber(take(attributes, "shine", "1.5"));
-    const auto ink = attribute("fill", "none") +
-                     attribute("stroke", take(attributes, "stroke", _library.palette().colour("ink")));
+    const auto ink =
+        attribute("fill", "none") + attribute("stroke", take(attributes, "stroke", _library.palette().colour("ink")));
     const std::string shape = "<" + tag + takeGeometry(attributes);
     if (attributes.contains("fill-rule")) attributes["clip-rule"] = attributes["fill-rule"];
 
@@ -147,7 +147,8 @@ void Expander::painted(pugi::xml_node node, const std::string& tag, Attributes a
 }
 
 Expander::Attributes Expander::resolvedAttributes(pugi::xml_node node) {
-    static const std::set<std::string> COLOURS{"fill", "stroke", "color", "stop-color", "flood-color", "lighting-color"};
+    static const std::set<std::string> COLOURS{"fill",       "stroke",      "color",
+                                               "stop-color", "flood-color", "lighting-color"};
     Attributes attributes;
     for (const auto source : node.attributes()) {
         const std::string name = source.name(), value = source.value();

@@ -31,8 +31,10 @@ std::string Fragment::definitions() const {
 std::string attribute(std::string_view name, std::string_view value) {
     std::string text = " " + std::string(name) + "=\"";
     for (const char character : value) {
-        if (character == '"' || character == '&' || character == '<') text += "&#" + std::to_string(character) + ";";
-        else text += character;
+        if (character == '"' || character == '&' || character == '<')
+            text += "&#" + std::to_string(character) + ";";
+        else
+            text += character;
     }
     return text + '"';
 }

@@ -106,7 +106,8 @@ Library::Drawing Library::find(const std::string& name, const std::string& home)
 std::string Library::clipFrame(const std::string& name, Fragment& user, double time) {
     const auto colon = name.find(':');
     const Clip& clip = _script.clip(name.substr(0, colon));
-    const double wanted = colon == name.npos ? wrapped(std::round(time), clip.frames) : toNumber(name.substr(colon + 1));
+    const double wanted =
+        colon == name.npos ? wrapped(std::round(time), clip.frames) : toNumber(name.substr(colon + 1));
     if (wanted < 0 || wanted >= clip.frames) throw Error(clip.name + " has no frame " + toText(wanted));
 
     const int index = static_cast<int>(wanted);

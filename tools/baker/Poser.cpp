@@ -122,8 +122,8 @@ void Poser::writeParticles(const Part& part) {
     for (const Particle& particle : particlesAt(part, timeOf(part))) {
         const double time = particle.progress;
         if (!choices.empty()) copy.showing = {{choices[static_cast<std::size_t>(particle.choice * choices.size())]}};
-        const Matrix matrix =
-            parent.matrix * Matrix::move(positionOf(part, time) + particle.offset) * particle.shape * shapeOf(part, time);
+        const Matrix matrix = parent.matrix * Matrix::move(positionOf(part, time) + particle.offset) * particle.shape *
+                              shapeOf(part, time);
         writePicture(part, shownPicture(copy, time, particle.age),
                      {matrix, parent.alpha * valueOf(part, Channel::alpha, time)}, time);
     }
@@ -164,7 +164,8 @@ std::string Poser::effects(const Part& part) {
         const auto id = "mask" + std::to_string(hashOf(use));
         text += reference("mask", _library.define(id, _out, [&](Fragment& out) {
             out.text = "<mask" + attribute("id", id) +
-                       R"( maskUnits="userSpaceOnUse" x="-2048" y="-2048" width="4096" height="4096">)" + use + "</mask>";
+                       R"( maskUnits="userSpaceOnUse" x="-2048" y="-2048" width="4096" height="4096">)" + use +
+                       "</mask>";
         }));
     }
     return text;

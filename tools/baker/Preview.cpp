@@ -39,7 +39,8 @@ void reportInk(const Clip& clip, const std::vector<Tile>& tiles, double zoom, st
         const Rect ink = tile.clip == &clip ? tile.bitmap.ink() : Rect{};
         if (ink.width == 0) continue;
         least = {std::min(least.x, tile.area.x + ink.x / zoom), std::min(least.y, tile.area.y + ink.y / zoom)};
-        most = {std::max(most.x, tile.area.x + ink.right() / zoom), std::max(most.y, tile.area.y + ink.bottom() / zoom)};
+        most = {std::max(most.x, tile.area.x + ink.right() / zoom),
+                std::max(most.y, tile.area.y + ink.bottom() / zoom)};
     }
     if (least.x == FAR) return;
     report << clip.name << ": ink x " << std::floor(least.x) << " to " << std::ceil(most.x) << ", y "
@@ -96,7 +97,8 @@ Bitmap preview(Library& library, const PreviewOptions& options, std::ostream& re
     for (const Clip& clip : clips) {
         const int last = std::min(options.last, clip.frames - 1), first = std::min(options.first, last);
         for (int index = first; index <= last; index += options.step)
-            tiles.push_back({&clip, toText(index) + (index == first ? " " + clip.name : ""), library.frame(clip, index)});
+            tiles.push_back(
+                {&clip, toText(index) + (index == first ? " " + clip.name : ""), library.frame(clip, index)});
     }
     inParallel(tiles.size(), [&](std::size_t i) {
         Tile& tile = tiles[i];

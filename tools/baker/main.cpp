@@ -25,16 +25,22 @@ PreviewOptions previewOptions(std::span<const std::string> arguments) {
             return arguments[i];
         };
         const auto whole = [](const std::string& text) { return static_cast<int>(toNumber(text)); };
-        if (argument == "--zoom") options.zoom = std::max(.05, toNumber(value()));
-        else if (argument == "--step") options.step = std::max(1, whole(value()));
-        else if (argument == "--columns") options.columns = whole(value());
-        else if (argument == "--back") options.back = value();
-        else if (argument == "--grid") options.grid = true;
+        if (argument == "--zoom")
+            options.zoom = std::max(.05, toNumber(value()));
+        else if (argument == "--step")
+            options.step = std::max(1, whole(value()));
+        else if (argument == "--columns")
+            options.columns = whole(value());
+        else if (argument == "--back")
+            options.back = value();
+        else if (argument == "--grid")
+            options.grid = true;
         else if (argument == "--frames") {
             const auto range = value();
             options.first = whole(range.substr(0, range.find('-')));
             options.last = whole(range.substr(range.find('-') + 1));
-        } else options.subjects.push_back(argument);
+        } else
+            options.subjects.push_back(argument);
     }
     return options;
 }

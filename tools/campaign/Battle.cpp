@@ -50,7 +50,8 @@ int litStars() {
 } // namespace
 
 std::string LevelReport::toJson() const {
-    const nlohmann::ordered_json line{{"level", level}, {"won", won},   {"stars", stars}, {"seconds", std::round(seconds * 10) / 10},
+    const nlohmann::ordered_json line{{"level", level}, {"won", won},
+                                      {"stars", stars}, {"seconds", std::round(seconds * 10) / 10},
                                       {"gold", gold},   {"spent", spent}};
     return line.dump();
 }

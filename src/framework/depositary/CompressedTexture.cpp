@@ -24,7 +24,8 @@ platform::Picture CompressedTexture::unpack(platform::ByteView bytes) {
     platform::Bytes pixels;
     platform::ByteView runs = bytes.subspan(TEXTURE_HEADER_BYTES);
     for (; runs.size() >= RUN_BYTES && pixels.size() < expected; runs = runs.subspan(RUN_BYTES)) {
-        for (int i = 0; i <= runs[0]; ++i) pixels.insert(pixels.end(), runs.begin() + 1, runs.begin() + RUN_BYTES);
+        for (int i = 0; i <= runs[0]; ++i)
+            pixels.insert(pixels.end(), runs.begin() + 1, runs.begin() + RUN_BYTES);
     }
     if (expected == 0 || pixels.size() != expected || !runs.empty()) {
         throw std::invalid_argument("damaged compressed texture");
@@ -42,7 +43,8 @@ platform::Bytes CompressedTexture::pack(const platform::Picture& picture) {
     for (platform::ByteView rest = picture.pixels(); !rest.empty(); rest = rest.subspan(TEXEL_BYTES)) {
         const platform::ByteView texel = rest.first(TEXEL_BYTES);
         const auto run = bytes.end() - RUN_BYTES;
-        if (bytes.size() > TEXTURE_HEADER_BYTES && *run < UINT8_MAX && std::equal(texel.begin(), texel.end(), run + 1)) {
+        if (bytes.size() > TEXTURE_HEADER_BYTES && *run < UINT8_MAX &&
+            std::equal(texel.begin(), texel.end(), run + 1)) {
             ++*run;
         } else {
             bytes.push_back(0);

@@ -23,7 +23,8 @@ std::string_view linkageName(std::string_view name) {
 }
 
 void logMissingSymbol(std::string_view name, std::string_view where) {
-    logSystem("Error: GameFormAsset '", name, "' class is not exist" + std::string(where) + ". Check Linkage Name In Library");
+    logSystem("Error: GameFormAsset '", name,
+              "' class is not exist" + std::string(where) + ". Check Linkage Name In Library");
 }
 
 std::optional<platform::Picture> pictureOf(const VectorElementPtr& symbol) {
@@ -65,8 +66,11 @@ engine::PictureReloader reloaderOf(const std::string& path) {
 AtlasDepositary::MorvaneGameFrameworkAbstractAtlasDepositary(std::string_view name,
                                                              std::vector<Description> descriptions,
                                                              std::vector<Picture> pictures, Extras extras)
-    : Depositary(name), _descriptions(std::move(descriptions)), _pictures(std::move(pictures)),
-      _structureText(extras.structure), _structurePaths(std::move(extras.structurePaths)) {
+    : Depositary(name),
+      _descriptions(std::move(descriptions)),
+      _pictures(std::move(pictures)),
+      _structureText(extras.structure),
+      _structurePaths(std::move(extras.structurePaths)) {
     if (!extras.layoutTable.empty()) {
         _layoutTable = std::make_shared<nlohmann::json>(nlohmann::json::parse(extras.layoutTable));
     }
@@ -96,15 +100,18 @@ void AtlasDepositary::addEmbeddedAtlas(std::size_t pair) {
 }
 
 void AtlasDepositary::loadPairsFrom(std::size_t pair) {
-    while (pair < _pictures.size() && !std::holds_alternative<std::string>(_pictures[pair])) ++pair;
+    while (pair < _pictures.size() && !std::holds_alternative<std::string>(_pictures[pair]))
+        ++pair;
     if (pair == _pictures.size()) {
         logSystem("Complete");
         loadStructure(0);
         return;
     }
     addons().asynLoadXML(_descriptions[pair], guarded(this, [this, pair](const Xml& description) {
-                             if (description) loadPicture(pair, description);
-                             else fail(_descriptions[pair]);
+                             if (description)
+                                 loadPicture(pair, description);
+                             else
+                                 fail(_descriptions[pair]);
                          }));
 }
 
@@ -143,8 +150,10 @@ AsyncLoaders::BytesCallback AtlasDepositary::unscaledAtlasBuilder(std::size_t pa
     return guarded(this, [this, pair, description, path, read](const std::optional<platform::Bytes>& bytes) {
         const bool built = bytes && attempt("Error", [&] { addAtlas(read(*bytes), description); });
         addons().traceMemory();
-        if (built) loadPairsFrom(pair + 1);
-        else fail(path);
+        if (built)
+            loadPairsFrom(pair + 1);
+        else
+            fail(path);
     });
 }
 
@@ -162,9 +171,12 @@ void AtlasDepositary::loadStructure(std::size_t address) {
     if (_structurePaths.empty()) return finish();
 
     const auto adopt = [this, address](const std::optional<platform::Bytes>& bytes) {
-        if (adoptStructure(bytes ? platform::asText(*bytes) : "")) finish();
-        else if (address + 1 < _structurePaths.size()) loadStructure(address + 1);
-        else fail(_structurePaths[address]);
+        if (adoptStructure(bytes ? platform::asText(*bytes) : ""))
+            finish();
+        else if (address + 1 < _structurePaths.size())
+            loadStructure(address + 1);
+        else
+            fail(_structurePaths[address]);
     };
     addons().asyncLoadBytes(_structurePaths[address], guarded(this, adopt));
 }
@@ -233,7 +245,8 @@ std::optional<VirtualDisplayObject> AtlasDepositary::getVirtualDisplayObjectByNa
 std::string AtlasDepositary::generateVirtualStructure(const std::vector<std::string>& names) {
     _layoutTable = std::make_shared<nlohmann::json>(nlohmann::json::object());
     for (const std::string& name : names) {
-        if (const auto symbol = getDisplayObjectByName(name)) (*_layoutTable)[name] = *VirtualDisplayObject(*symbol).object();
+        if (const auto symbol = getDisplayObjectByName(name))
+            (*_layoutTable)[name] = *VirtualDisplayObject(*symbol).object();
     }
     return _layoutTable->dump();
 }
@@ -274,7 +287,8 @@ std::vector<platform::Picture> AtlasDepositary::getBitmapDatas(std::string_view 
 
 std::vector<TexturePtr> AtlasDepositary::getTexturesByDisplayObject(std::string_view name) const {
     std::vector<TexturePtr> textures;
-    for (const platform::Picture& picture : getBitmapDatas(name)) textures.push_back(Texture::fromPicture(picture));
+    for (const platform::Picture& picture : getBitmapDatas(name))
+        textures.push_back(Texture::fromPicture(picture));
     return textures;
 }
 

@@ -8,8 +8,10 @@ namespace framework {
 
 MorvaneGameFrameworkAbstractParticleDepositary::MorvaneGameFrameworkAbstractParticleDepositary(
     std::string_view name, std::string_view configuration, platform::Picture picture, ParticleOverrides defaults)
-    : Depositary(name), _configuration(parseXml(configuration)),
-      _texture(engine::Texture::fromPicture(std::move(picture))), _defaults(std::move(defaults)) {
+    : Depositary(name),
+      _configuration(parseXml(configuration)),
+      _texture(engine::Texture::fromPicture(std::move(picture))),
+      _defaults(std::move(defaults)) {
     if (!_configuration) throw std::invalid_argument("the particle configuration is not XML");
     complete();
 }

@@ -26,8 +26,10 @@ CrashMark crashMark() {
 
 template <class Result>
 bool isFound(const Result& result) {
-    if constexpr (std::is_constructible_v<bool, Result>) return static_cast<bool>(result);
-    else return !result.empty();
+    if constexpr (std::is_constructible_v<bool, Result>)
+        return static_cast<bool>(result);
+    else
+        return !result.empty();
 }
 
 void warnOfMiss(const std::string& lookUp, std::string_view name, std::string_view outcome) {
@@ -37,8 +39,10 @@ void warnOfMiss(const std::string& lookUp, std::string_view name, std::string_vi
 } // namespace
 
 Manager::MorvaneGameFrameworkDepositaryManager() {
-    if (crashMark() == CrashMark::Loading) addons().setLocalStore(CRASH_KEY, CrashMark::Crashed);
-    else if (crashMark() == CrashMark::Absent) addons().setLocalStore(CRASH_KEY, CrashMark::Loading);
+    if (crashMark() == CrashMark::Loading)
+        addons().setLocalStore(CRASH_KEY, CrashMark::Crashed);
+    else if (crashMark() == CrashMark::Absent)
+        addons().setLocalStore(CRASH_KEY, CrashMark::Loading);
 }
 
 bool Manager::isCrashed() const {
@@ -92,7 +96,8 @@ platform::Picture Manager::getBitmapDataByDisplayObject(VectorElement& element) 
     return hint ? std::move(canvas).takePicture() : canvas.trimmedPicture();
 }
 
-std::optional<platform::Picture> Manager::getBitmapDataByVirtualDisplayObject(const VirtualDisplayObject& record) const {
+std::optional<platform::Picture>
+Manager::getBitmapDataByVirtualDisplayObject(const VirtualDisplayObject& record) const {
     const VectorElementPtr symbol = getDisplayObjectByName(record.className());
     return symbol ? std::optional(getBitmapDataByDisplayObject(*symbol)) : std::nullopt;
 }
@@ -127,8 +132,10 @@ Result Manager::search(std::string_view first, Result (Kind::*lookUp)(std::strin
                        std::string_view name) const {
     Result result{};
     if (!first.empty()) {
-        if (const Kind* depositary = named<Kind>(first)) result = (depositary->*lookUp)(name);
-        else logSystem("Error: no depositary", first);
+        if (const Kind* depositary = named<Kind>(first))
+            result = (depositary->*lookUp)(name);
+        else
+            logSystem("Error: no depositary", first);
     }
     for (const auto& depositary : _depositaries) {
         if (isFound(result)) break;

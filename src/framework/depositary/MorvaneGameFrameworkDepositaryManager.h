@@ -32,15 +32,18 @@ public:
     void add() {
         enqueue(typeid(T).name(), []() -> std::shared_ptr<Depositary> {
             const auto made = std::make_shared<T>();
-            if constexpr (std::is_base_of_v<Depositary, T>) return made;
-            else return nullptr;
+            if constexpr (std::is_base_of_v<Depositary, T>)
+                return made;
+            else
+                return nullptr;
         });
     }
     /// How many were waiting right after the latest `add`.
     std::size_t amount() const { return _amount; }
 
     bool isCrashed() const;
-    /// Notes that this launch came through its loading. The end of the queue does it; so may a game that queues nothing.
+    /// Notes that this launch came through its loading. The end of the queue does it; so may a game that queues
+    /// nothing.
     static void finishLoading();
 
     /// The element in its own space and at its own size: the area of its child "hint", which becomes invisible, or else

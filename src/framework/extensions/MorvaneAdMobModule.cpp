@@ -33,8 +33,10 @@ bool MorvaneAdMobModule::request(std::string_view key, const std::function<void(
 void MorvaneAdMobModule::onNetworkEvent(platform::AdNetworkEvent event) {
     using Event = platform::AdNetworkEvent;
     if (event == Event::FullScreenReceived) attempt("iAds::Error", [this] { _network->showFullScreen(); });
-    if (event == Event::BannerReceived || event == Event::FullScreenReceived) reportLoaded();
-    else reportFailed();
+    if (event == Event::BannerReceived || event == Event::FullScreenReceived)
+        reportLoaded();
+    else
+        reportFailed();
 }
 
 } // namespace framework

@@ -87,7 +87,8 @@ void MorvaneGameCenterModule::addToStack(Request request) {
 }
 
 void MorvaneGameCenterModule::checkSteck() {
-    for (const Request& request : std::exchange(_waiting, {})) attempt("GameCenter::Error", request);
+    for (const Request& request : std::exchange(_waiting, {}))
+        attempt("GameCenter::Error", request);
 }
 
 void MorvaneGameCenterModule::onServiceEvent(Event event) {

@@ -5,8 +5,10 @@ namespace framework {
 void MorvaneIAdsModule::iniBannerAd(unsigned position) {
     const auto edge = edgeAt(position);
     if (!edge) return;
-    if (setUp([&] { service().createBanner(*edge); })) logSystem("iAds::Initialised");
-    else reportFailed();
+    if (setUp([&] { service().createBanner(*edge); }))
+        logSystem("iAds::Initialised");
+    else
+        reportFailed();
 }
 
 bool MorvaneIAdsModule::iniFullScreenAd() {
@@ -54,7 +56,8 @@ void MorvaneIAdsModule::onAdEvent(platform::IosAdEvent event) {
     case Event::BannerActionBeganLeavingApp: return reportActionBegun(false);
     case Event::BannerActionFinished: return reportActionFinished();
     case Event::InterstitialActionBegan: return report("ad_inter_action_begin", Events::IADS_INTERSITIALS_BEGIN);
-    case Event::InterstitialActionFinished: return report("ad_inter_action_finished", Events::IADS_INTERSITIALS_FINISHED);
+    case Event::InterstitialActionFinished:
+        return report("ad_inter_action_finished", Events::IADS_INTERSITIALS_FINISHED);
     case Event::BannerLoaded:
     case Event::InterstitialLoaded: return reportLoaded();
     case Event::BannerFailed:

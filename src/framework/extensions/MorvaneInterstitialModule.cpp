@@ -49,7 +49,8 @@ Interstitial::Promo Interstitial::readPromo(const pugi::xml_document& file) {
         const std::string network = toLower(settings.child_value("iAds"));
         return {.url = settings.child_value("url"),
                 .image = settings.child_value("image"),
-                .usesNetwork = addons().os() != MorvaneGameFrameworkAddons::WEB && (network == "true" || network == "1"),
+                .usesNetwork =
+                    addons().os() != MorvaneGameFrameworkAddons::WEB && (network == "true" || network == "1"),
                 .keyBanner = settings.child_value("keyBanner"),
                 .keyFullScreen = settings.child_value("keyFullScreen"),
                 .repeat = repeat.empty() ? DEFAULT_REPEAT : engine::parseNumber(repeat).value_or(engine::NOT_A_NUMBER)};
@@ -89,8 +90,10 @@ void Interstitial::show(bool hard) {
     _overlay.show();
     addons().trackEvent("interstitial_show");
     _isShown = true;
-    if (_promo.usesNetwork) showNetworkAd();
-    else showHouseAd();
+    if (_promo.usesNetwork)
+        showNetworkAd();
+    else
+        showHouseAd();
 }
 
 void Interstitial::hide() {
@@ -126,7 +129,8 @@ void Interstitial::showNetworkAd() {
 void Interstitial::addCloseButton() {
     _networkTimeout.stop();
     if (_closeButton) return;
-    const bool made = attempt("MorvaneInterstitial::Error", [this] { _closeButton = makeCloseButton(CLOSE_BUTTON_INSET); });
+    const bool made =
+        attempt("MorvaneInterstitial::Error", [this] { _closeButton = makeCloseButton(CLOSE_BUTTON_INSET); });
     if (!made) return closeAd();
     _closeButton->addEventListener(engine::TRIGGERED, this, &Interstitial::closeAd);
     engine::Engine::getInstance().stage().addChild(_closeButton);

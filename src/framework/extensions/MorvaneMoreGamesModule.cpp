@@ -57,7 +57,8 @@ void MorvaneMoreGamesModule::update() {
     if (_lastUpdateTime && engine::host().clock().now() - *_lastUpdateTime <= UPDATE_INTERVAL_SECONDS) return;
     _isInitialized = false;
     _isLoading = true;
-    addons().asyncLoadBytes(addons().more_games_url(), guarded(this, [this](const std::optional<platform::Bytes>& reply) {
+    addons().asyncLoadBytes(addons().more_games_url(),
+                            guarded(this, [this](const std::optional<platform::Bytes>& reply) {
                                 merge(readGamesList(reply)->document_element());
                             }));
 }

@@ -37,8 +37,10 @@ MorvaneNotificationModule::MorvaneNotificationModule() {
     attempt("Error INI Notification System. Exctension should be in PACKAGE", [this] {
         _notifications = &extension(&platform::Services::notifications);
         _notifications->setListener(engine::guarded(this, [](platform::NotificationEvent event) {
-            if (event == platform::NotificationEvent::Action) logSystem("Notification action received. Type: ", "action");
-            else logSystem("Notification status event received!");
+            if (event == platform::NotificationEvent::Action)
+                logSystem("Notification action received. Type: ", "action");
+            else
+                logSystem("Notification status event received!");
         }));
     });
 }

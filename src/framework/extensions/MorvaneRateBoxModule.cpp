@@ -17,7 +17,8 @@ void MorvaneRateBoxModule::ini() {
     attempt("RateBox::Error INI RateBox System. Exctension should be in PACKAGE", [this] {
         _prompt = &extension(&platform::Services::ratePrompt);
         if (!_prompt->isSupported()) return;
-        _prompt->create(addons().os() == MorvaneGameFrameworkAddons::ANDROID ? "" : addons().apple_id(), promptTexts(), {});
+        _prompt->create(addons().os() == MorvaneGameFrameworkAddons::ANDROID ? "" : addons().apple_id(), promptTexts(),
+                        {});
         _prompt->setAutoPrompt(false);
         _prompt->countLaunch();
     });

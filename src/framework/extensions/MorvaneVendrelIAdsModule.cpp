@@ -46,13 +46,17 @@ void MorvaneVendrelIAdsModule::attachBanner(bool attached) {
 }
 
 void MorvaneVendrelIAdsModule::onBannerEvent(platform::StageAdEvent event) {
-    if (event == platform::StageAdEvent::ActionStarted) reportActionBegun(!isInAction());
-    else if (event == platform::StageAdEvent::ActionComplete) reportActionFinished();
+    if (event == platform::StageAdEvent::ActionStarted)
+        reportActionBegun(!isInAction());
+    else if (event == platform::StageAdEvent::ActionComplete)
+        reportActionFinished();
 }
 
 void MorvaneVendrelIAdsModule::onFullScreenEvent(platform::StageAdEvent event) {
-    if (event == platform::StageAdEvent::ActionStarted) reportActionBegun(!isInAction());
-    else reportActionFinished();
+    if (event == platform::StageAdEvent::ActionStarted)
+        reportActionBegun(!isInAction());
+    else
+        reportActionFinished();
 }
 
 } // namespace framework

@@ -33,7 +33,8 @@ protected:
     /// The extension outlives the run, so it is given a listener that ends with the module.
     template <class Event>
     void listenTo(platform::EventSource<Event>& source, void (T::*handler)(Event)) {
-        source.setListener(engine::guarded(this, [self = static_cast<T*>(this), handler](Event event) { (self->*handler)(event); }));
+        source.setListener(
+            engine::guarded(this, [self = static_cast<T*>(this), handler](Event event) { (self->*handler)(event); }));
     }
 
     /// Tells the analytics service, then the module's listeners.

@@ -40,8 +40,10 @@ void MorvaneGameItemSprite::ini() {
     _spinner->touchable = false;
     addChild(_spinner);
 
-    if (const auto packed = addons().depositary()->getBitmapDataByName("Asset_" + _game.id())) showPicture(*packed);
-    else loadPicture();
+    if (const auto packed = addons().depositary()->getBitmapDataByName("Asset_" + _game.id()))
+        showPicture(*packed);
+    else
+        loadPicture();
 }
 
 void MorvaneGameItemSprite::loadPicture() {
@@ -49,9 +51,10 @@ void MorvaneGameItemSprite::loadPicture() {
     if (platform::isWebAddress(address)) address += '?' + engine::numberToText(engine::random());
 
     addons().asyncLoadImage(address, guarded(this, [this](const std::optional<platform::Picture>& picture) {
-        if (!picture) return removeSpinner();
-        addons().delay(guarded(this, [this, picture] { showPicture(*picture); }), PICTURE_DELAY_FRAMES);
-    }));
+                                if (!picture) return removeSpinner();
+                                addons().delay(guarded(this, [this, picture] { showPicture(*picture); }),
+                                               PICTURE_DELAY_FRAMES);
+                            }));
 }
 
 void MorvaneGameItemSprite::showPicture(const platform::Picture& picture) {

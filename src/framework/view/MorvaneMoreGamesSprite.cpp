@@ -27,10 +27,13 @@ constexpr std::uint32_t BACKDROP_COLOUR = 0x2B1A12;
 std::vector<MorvaneGameStructure> gamesToShow() {
     const auto& list = MorvaneMoreGamesModule::instance();
     std::vector<MorvaneGameStructure> games = list.games();
-    const auto own = std::find_if(games.begin(), games.end(), [](const auto& game) { return game.id() == addons().app_name(); });
+    const auto own =
+        std::find_if(games.begin(), games.end(), [](const auto& game) { return game.id() == addons().app_name(); });
     if (own == games.end()) return games;
-    if (list.isUpdateNotification()) std::rotate(games.begin(), own, own + 1);
-    else games.erase(own);
+    if (list.isUpdateNotification())
+        std::rotate(games.begin(), own, own + 1);
+    else
+        games.erase(own);
     return games;
 }
 
@@ -46,8 +49,10 @@ MorvaneMoreGamesSprite::MorvaneMoreGamesSprite(bool landscape) : _landscape(land
     });
 
     auto& list = MorvaneMoreGamesModule::instance();
-    if (list.initialized()) buildGrid();
-    else list.addEventListener(Events::MODULE_MOREGAMES_INITIALIZED, this, &MorvaneMoreGamesSprite::buildGrid);
+    if (list.initialized())
+        buildGrid();
+    else
+        list.addEventListener(Events::MODULE_MOREGAMES_INITIALIZED, this, &MorvaneMoreGamesSprite::buildGrid);
 }
 
 void MorvaneMoreGamesSprite::buildBackground() {

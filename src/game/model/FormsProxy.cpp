@@ -26,8 +26,10 @@ void FormsProxy::centerIfWanted(IForm& form) {
 void FormsProxy::removeFormFromField(IForm& form, bool removeFromDic) {
     const auto shown = arrForms.findIf([&form](const IForm& listed) { return listed.NAME == form.NAME; });
     if (!shown) return;
-    if (!removeFromDic) form.destroy();
-    else if (const auto entry = regVO.dicRegistered.extract(shortClassName(typeid(form)))) entry.mapped()->destroy();
+    if (!removeFromDic)
+        form.destroy();
+    else if (const auto entry = regVO.dicRegistered.extract(shortClassName(typeid(form))))
+        entry.mapped()->destroy();
     arrForms.remove(shown.get());
 }
 

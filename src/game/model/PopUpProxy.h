@@ -14,8 +14,9 @@ public:
     static constexpr std::string_view NAME = "PopUpProxy";
 
     void createViewObject(const ShowPopUp& request) {
-        postNotification(ADD_TO_STAGE_POP_UP,
-                         {.p = makeViewObject<IPopUp>(request.p), .m = request.m, .fok = request.fok, .fno = request.fno});
+        postNotification(
+            ADD_TO_STAGE_POP_UP,
+            {.p = makeViewObject<IPopUp>(request.p), .m = request.m, .fok = request.fok, .fno = request.fno});
     }
 };
 

@@ -27,9 +27,9 @@ engine::HAlign toAlignment(std::string_view align) {
 }
 
 std::shared_ptr<engine::DisplayObject> makeTextField(const VirtualDisplayObject& record) {
-    auto field =
-        std::make_shared<engine::TextField>(record.width(), record.height(), record.text(), record.fontName(),
-                                            record.fontSize(), static_cast<std::uint32_t>(engine::toInt(record.fontColor())));
+    auto field = std::make_shared<engine::TextField>(record.width(), record.height(), record.text(), record.fontName(),
+                                                     record.fontSize(),
+                                                     static_cast<std::uint32_t>(engine::toInt(record.fontColor())));
     field->hAlign = toAlignment(record.fontAlign());
     field->setAutoScale(true);
     if (const auto filters = record.fontFilters(); !filters.empty()) {

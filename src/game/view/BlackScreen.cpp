@@ -19,7 +19,7 @@ void BlackScreen::create() {
     if (params.pt) {
         container
             ->addNew<TextField>(PAUSE_CAPTION_BOX.x, PAUSE_CAPTION_BOX.y, "PAUSE", Constants::GAME_FONT,
-                                        PAUSE_CAPTION_SIZE, 0xFFFFFF)
+                                PAUSE_CAPTION_SIZE, 0xFFFFFF)
             ->setPosition({(screen.x - PAUSE_CAPTION_BOX.x) / 2, screen.y / 2 - PAUSE_CAPTION_BOX.y});
     }
     const double wanted = params.alpha.value_or(0);

@@ -19,9 +19,8 @@ void Gate::create() {
 }
 
 void Gate::fadeTo(double goal, void (Gate::*then)()) {
-    Tweener::addTween(
-        *_blurBack, {{Prop::alpha, goal}},
-        {.time = GATE_FADE_TIME, .onComplete = engine::guarded(this, [this, then] { (this->*then)(); })});
+    Tweener::addTween(*_blurBack, {{Prop::alpha, goal}},
+                      {.time = GATE_FADE_TIME, .onComplete = engine::guarded(this, [this, then] { (this->*then)(); })});
 }
 
 void Gate::onDark() {

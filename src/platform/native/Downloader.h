@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// Fetches http(s) addresses without ever waiting for the network. Certificates are verified, redirects stay on http(s),
-/// and a download that is too slow or too large fails.
+/// Fetches http(s) addresses without ever waiting for the network. Certificates are verified, redirects stay on
+/// http(s), and a download that is too slow or too large fails.
 class Downloader {
 public:
     explicit Downloader(int timeLimitMs = DOWNLOAD_TIME_LIMIT_MS) : _timeLimitMs(timeLimitMs) {}

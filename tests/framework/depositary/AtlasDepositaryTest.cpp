@@ -29,8 +29,9 @@ protected:
         auto atlases = std::make_shared<TestAtlases>(std::move(descriptions), std::move(pictures), std::move(extras));
         EXPECT_FALSE(atlases->completed());
         run.hear(*atlases, {engine::COMPLETE});
-        atlases->addEventListener(atlases->LOAD_FAILED, &run.listener,
-                                  [this](const LoadFailedEvent& event) { run.events.push_back("failed " + event.path); });
+        atlases->addEventListener(atlases->LOAD_FAILED, &run.listener, [this](const LoadFailedEvent& event) {
+            run.events.push_back("failed " + event.path);
+        });
         run.settle();
         return atlases;
     }
@@ -54,7 +55,8 @@ TEST_F(AtlasDepositaryTest, ARefusedTextureRebuildsEverythingAtHalfScale) {
     EXPECT_THAT(run.events, ElementsAre("complete"));
     EXPECT_TRUE(atlases->isRebuild());
     ASSERT_EQ(atlases->getAtlases().size(), 3U);
-    for (const auto& atlas : atlases->getAtlases()) EXPECT_EQ(atlas.texture()->scale(), 0.5);
+    for (const auto& atlas : atlases->getAtlases())
+        EXPECT_EQ(atlas.texture()->scale(), 0.5);
     EXPECT_EQ(atlases->getTexture("Last")->width(), 33) << "the size in points stays";
 }
 
@@ -88,12 +90,14 @@ TEST_F(AtlasDepositaryTest, EmbeddedAtlasesComeFirstAndOnlyImagesFollowTheScale)
     run.host.setFile("x1/a.atf", packed);
     run.serve("x1/a.symbols", RED_DOT_SHEET);
 
-    const auto atlases = load({"1.xml", "2.xml", "3.xml", regions({{"Other", 4}}), "<broken", "<a/>", "<a/>", "unpaired"},
-                              {"@/1.png", "@/a.atf", "@/a.symbols", picture, picture, EmbeddedCompressedTexture{packed},
-                               EmbeddedPixels{picture.size(), picture.pixels()}});
+    const auto atlases =
+        load({"1.xml", "2.xml", "3.xml", regions({{"Other", 4}}), "<broken", "<a/>", "<a/>", "unpaired"},
+             {"@/1.png", "@/a.atf", "@/a.symbols", picture, picture, EmbeddedCompressedTexture{packed},
+              EmbeddedPixels{picture.size(), picture.pixels()}});
     EXPECT_THAT(run.events, ElementsAre("complete"));
     std::vector<double> scales;
-    for (const auto& atlas : atlases->getAtlases()) scales.push_back(atlas.texture()->scale());
+    for (const auto& atlas : atlases->getAtlases())
+        scales.push_back(atlas.texture()->scale());
     EXPECT_THAT(scales, ElementsAre(1, 1, 1, 0.5, 1, 1));
     EXPECT_EQ(atlases->getTexture("Other")->width(), 4);
 }

@@ -23,7 +23,8 @@ protected:
     /// In whole pixels.
     static double inkOf(const platform::Picture& picture) {
         double ink = 0;
-        for (std::size_t at = 3; at < picture.pixels().size(); at += 4) ink += picture.pixels()[at] / 255.0;
+        for (std::size_t at = 3; at < picture.pixels().size(); at += 4)
+            ink += picture.pixels()[at] / 255.0;
         return ink;
     }
 
@@ -34,7 +35,8 @@ TEST_F(RasteriserTest, TakesTheHintsAreaOrElseTheVisiblePixels) {
     const std::string drawing = "<rect left='-3' top='-2' width='6' height='4' fill='#FF0000'/>";
     const std::string area = "left='-10' top='-10' width='20.9' height='30'";
 
-    const platform::Picture hinted = rasterise("<clip name='hint'><rect fill='#0000FF' " + area + "/></clip>" + drawing);
+    const platform::Picture hinted =
+        rasterise("<clip name='hint'><rect fill='#0000FF' " + area + "/></clip>" + drawing);
     EXPECT_EQ(hinted.size(), (platform::Size{20, 30}));
     EXPECT_EQ(pixelAt(hinted, 6, 8), CLEAR);
     EXPECT_EQ(pixelAt(hinted, 7, 8), RED);
@@ -60,12 +62,14 @@ TEST_F(RasteriserTest, CoversTheTrueAreaOfEachShape) {
 }
 
 TEST_F(RasteriserTest, PaintsGradientsAndText) {
-    const platform::Picture ramp = rasterise("<rect width='9' height='1' fill='linear 0.5 0 8.5 0 #FF0000 #00FF00 #0000FF'/>");
+    const platform::Picture ramp =
+        rasterise("<rect width='9' height='1' fill='linear 0.5 0 8.5 0 #FF0000 #00FF00 #0000FF'/>");
     EXPECT_EQ(pixelAt(ramp, 0, 0), RED);
     EXPECT_EQ(pixelAt(ramp, 4, 0), GREEN);
     EXPECT_EQ(pixelAt(ramp, 6, 0), (Rgba{0, 128, 128, 255}));
 
-    const platform::Picture letter = rasterise("<text width='200' height='200' size='100' font='Arial' color='#FF0000'>O</text>");
+    const platform::Picture letter =
+        rasterise("<text width='200' height='200' size='100' font='Arial' color='#FF0000'>O</text>");
     EXPECT_NEAR(letter.height(), 71, 3);
     EXPECT_EQ(pixelAt(letter, 4, letter.height() / 2), RED);
     EXPECT_EQ(pixelAt(letter, letter.width() / 2, letter.height() / 2), CLEAR);
@@ -133,7 +137,8 @@ TEST(LayoutRecords, DescribeWhatADesignerNamed) {
         <button name="ok"><clip/><clip/></button>)"));
     EXPECT_EQ(top.className(), "It");
     ASSERT_EQ(top.childrens().size(), 5U);
-    EXPECT_EQ(*top.childrens()[0].object(), nlohmann::json::parse(R"({"cl": "framework::MovieClip", "n": "turned", "t": 0,
+    EXPECT_EQ(*top.childrens()[0].object(),
+              nlohmann::json::parse(R"({"cl": "framework::MovieClip", "n": "turned", "t": 0,
         "x": 100, "y": 50, "dxX": 95, "dyY": 43, "w": 20, "h": 30, "sx": 2, "sy": 1, "r": 90, "nf": 1, "ch": [], "pr": {}})"));
     EXPECT_EQ(top.childrens()[1].params()->at("className"), "Dial");
     EXPECT_THAT(top.childrens()[1].childrens(), IsEmpty());

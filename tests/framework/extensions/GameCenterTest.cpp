@@ -54,9 +54,10 @@ TEST_F(GameCenterTest, AwardsWaitForOneLoginAndAreThenReportedInOrder) {
     run.settle();
     service.emit(platform::GameCenterEvent::LoginSucceeded);
     EXPECT_FALSE(isBusy());
-    EXPECT_THAT(run.takeCalls(), ElementsAre("gameCenter.authenticate", "#gamecenter_logined", "#gamecenter_take_medal_a",
-                                             "gameCenter.reportAchievement a 100", "#gamecenter_take_medal_b",
-                                             "gameCenter.reportAchievement b 50", "#gamecenter_logined"));
+    EXPECT_THAT(run.takeCalls(),
+                ElementsAre("gameCenter.authenticate", "#gamecenter_logined", "#gamecenter_take_medal_a",
+                            "gameCenter.reportAchievement a 100", "#gamecenter_take_medal_b",
+                            "gameCenter.reportAchievement b 50", "#gamecenter_logined"));
 }
 
 TEST_F(GameCenterTest, AFailedLoginFailsWhatWaitedForIt) {
@@ -112,8 +113,9 @@ TEST_F(GameCenterTest, WithoutAWorkingServiceEveryRequestEndsAtOnce) {
         center().showAchievements();
         center().takeAchievement("a", 100);
         center().resetAchievements();
-        EXPECT_THAT(run.takeEvents(), ElementsAre("gamecenter_leaderboard_view_close", "gamecenter_achievements_view_close",
-                                                  "gamecenter_achievement_report_failed", "gamecenter_achievement_reset_failed"));
+        EXPECT_THAT(run.takeEvents(),
+                    ElementsAre("gamecenter_leaderboard_view_close", "gamecenter_achievements_view_close",
+                                "gamecenter_achievement_report_failed", "gamecenter_achievement_reset_failed"));
         EXPECT_FALSE(isBusy());
     }
     EXPECT_THAT(run.takeCalls(), IsEmpty());

@@ -17,9 +17,10 @@ protected:
             return "<item><version>" + version + "</version>" + content + "</item>";
         };
         run.serve("https://assets.example/ad.png", plain({300, 250}));
-        run.serve(PROMO_URL, "<promo>" + item("1.1", "") +
-                                 item("1.1.9", "<repeat>" + repeat + "</repeat><full><android>" + settings + "</android></full>") +
-                                 item("1.1.9", "") + "</promo>");
+        run.serve(PROMO_URL,
+                  "<promo>" + item("1.1", "") +
+                      item("1.1.9", "<repeat>" + repeat + "</repeat><full><android>" + settings + "</android></full>") +
+                      item("1.1.9", "") + "</promo>");
         run.launch();
         run.hear(advert(), {Events::INTERSTITIAL_READY, Events::INTERSTITIAL_ERROR, Events::INTERSTITIAL_VIEW_CLOSED});
         run.settle();
@@ -48,7 +49,8 @@ TEST_F(InterstitialTest, AHouseAdvertOpensItsLinkAndShrinksAwayWhenClosed) {
     run.settle();
     EXPECT_EQ(run.stage().getChildAt(1)->bounds(), (engine::Rect{362, 259, 300, 250}));
     run.tap({512, 384});
-    EXPECT_THAT(run.takeCalls(), ElementsAre("#interstitial_show", "#interstitial_click", "openLink https://shop.example/"));
+    EXPECT_THAT(run.takeCalls(),
+                ElementsAre("#interstitial_show", "#interstitial_click", "openLink https://shop.example/"));
 
     advert().show(true);
     EXPECT_THAT(run.takeEvents(), ElementsAre("interstitial_ready", "iterstitial_close"));
@@ -90,7 +92,8 @@ TEST_F(InterstitialTest, ANetworkAdvertHasOneCloseButtonAndHearsNothingAfterItCl
     start(NETWORK_AD);
     auto& network = run.host.standIns().adNetwork;
     advert().show(true);
-    EXPECT_THAT(run.takeCalls(), ElementsAre("#interstitial_show", "adNetwork.setKey KEY", "adNetwork.showBanner IAB_MRECT 5"));
+    EXPECT_THAT(run.takeCalls(),
+                ElementsAre("#interstitial_show", "adNetwork.setKey KEY", "adNetwork.showBanner IAB_MRECT 5"));
     run.host.wait(20);
     network.emit(platform::AdNetworkEvent::BannerReceived);
     EXPECT_EQ(run.stage().numChildren(), 2);
@@ -120,7 +123,8 @@ TEST_F(InterstitialTest, ANetworkAdvertThatDoesNotComeLetsThePlayerGo) {
     advert().show(true);
     EXPECT_EQ(run.stage().numChildren(), 0) << "refusal";
     run.host.wait(11);
-    EXPECT_THAT(run.events, ElementsAre("interstitial_ready", "iterstitial_close", "iterstitial_close", "iterstitial_close"));
+    EXPECT_THAT(run.events,
+                ElementsAre("interstitial_ready", "iterstitial_close", "iterstitial_close", "iterstitial_close"));
 }
 
 TEST_F(InterstitialTest, ARefusedTextureClosesTheAdvert) {
@@ -132,7 +136,8 @@ TEST_F(InterstitialTest, ARefusedTextureClosesTheAdvert) {
 }
 
 TEST_F(InterstitialTest, ThePromoFileCannotReachOutsideThePackage) {
-    for (const char* settings : {"", "<image>../../secret.png</image>", "<image>https://assets.example/absent.png</image>"}) {
+    for (const char* settings :
+         {"", "<image>../../secret.png</image>", "<image>https://assets.example/absent.png</image>"}) {
         start(settings);
         advert().show(true);
         EXPECT_THAT(run.takeEvents(), ElementsAre("interstitial_error", "iterstitial_close")) << settings;

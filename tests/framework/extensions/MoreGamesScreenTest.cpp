@@ -31,7 +31,8 @@ protected:
 
 TEST_F(MoreGamesScreenTest, LaysOutTheNewestGamesWithoutThisOne) {
     std::string entries;
-    for (int number = 1; number <= 30; ++number) entries += listed(std::to_string(number));
+    for (int number = 1; number <= 30; ++number)
+        entries += listed(std::to_string(number));
     startWithGames(run, entries + listed(OWN_ID));
 
     open();
@@ -53,10 +54,13 @@ TEST_F(MoreGamesScreenTest, TilesShowTheirPicturesAndMarksAndOpenTheirGames) {
     run.hear(*screen, {MorvaneMoreGamesSprite::CLOSE});
     EXPECT_TRUE(isSpinning(*tiles()[0]));
     run.settle();
-    for (const auto* tile : tiles()) EXPECT_FALSE(isSpinning(*tile));
+    for (const auto* tile : tiles())
+        EXPECT_FALSE(isSpinning(*tile));
 
     const platform::Picture picture = run.host.screenshot();
-    const auto showsGame = [&](int tile, int x, int y) { return pixelAt(picture, 48 + 156 * tile + x, 68 + y) == BLUE; };
+    const auto showsGame = [&](int tile, int x, int y) {
+        return pixelAt(picture, 48 + 156 * tile + x, 68 + y) == BLUE;
+    };
     EXPECT_TRUE(showsGame(0, 30, 40));
     EXPECT_FALSE(showsGame(0, 70, 130)) << "the update mark";
     EXPECT_FALSE(showsGame(1, 30, 40)) << "the new mark";
@@ -64,7 +68,8 @@ TEST_F(MoreGamesScreenTest, TilesShowTheirPicturesAndMarksAndOpenTheirGames) {
     EXPECT_FALSE(showsGame(2, 70, 80)) << "the plain face";
 
     run.tap({430, 150});
-    EXPECT_THAT(run.takeCalls(), ElementsAre("#moregames_show", "#moregames_click_lost", "openLink https://shop.example/lost"));
+    EXPECT_THAT(run.takeCalls(),
+                ElementsAre("#moregames_show", "#moregames_click_lost", "openLink https://shop.example/lost"));
     run.tap({985, 40});
     EXPECT_THAT(run.events, ElementsAre("close_more_games_form"));
     EXPECT_EQ(gamesList().isNewGamesNotification(), 0U);

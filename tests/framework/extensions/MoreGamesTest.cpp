@@ -8,7 +8,8 @@ namespace {
 /// The stored games' ids, with a star on each new one.
 Texts storedIds() {
     Texts ids;
-    for (const auto& game : gamesList().games()) ids.push_back(game.id() + (game.active ? "" : "*"));
+    for (const auto& game : gamesList().games())
+        ids.push_back(game.id() + (game.active ? "" : "*"));
     return ids;
 }
 
@@ -33,8 +34,8 @@ TEST(MoreGames, ComparesVersionsPartByPart) {
         const char* own;
         const char* listed;
         bool isNewer;
-    } cases[] = {{"1.1.9", "1.2.0", true}, {"1.9", "1.10", true},  {"1.1.0", "1.0.5", false},
-                 {"1.0", "1.0.1", false},  {"1.0.0", "", false},   {"1.0.0", "1.x.1", true}};
+    } cases[] = {{"1.1.9", "1.2.0", true}, {"1.9", "1.10", true}, {"1.1.0", "1.0.5", false},
+                 {"1.0", "1.0.1", false},  {"1.0.0", "", false},  {"1.0.0", "1.x.1", true}};
     FrameworkRun run(Edition::Android);
     for (const auto& c : cases) {
         run.version = c.own;
@@ -54,7 +55,8 @@ TEST(MoreGames, LeavingDuringALoadPostsTheNoticesOnceAfterIt) {
     run.host.setActive(true);
     EXPECT_THAT(run.host.requests(), IsEmpty()) << "the last update is less than a second old";
     run.host.wait(1);
-    for (const bool active : {true, false, true, false}) run.host.setActive(active);
+    for (const bool active : {true, false, true, false})
+        run.host.setActive(active);
     EXPECT_EQ(run.host.requests().size(), 1U);
     EXPECT_THAT(run.takeCalls(), IsEmpty());
 
@@ -82,7 +84,8 @@ TEST(MoreGames, AnythingButAGamesListIsALoadError) {
 TEST(MoreGames, ADamagedRecordIsReadAsFarAsItGoes) {
     FrameworkRun run(Edition::Android);
     startWithGames(run, listed("a"));
-    addons().setLocalStore("games", {{"x", 3}, {OWN_ID, {{"xml", "<"}}}, {"a", {{"xml", listed("a")}, {"index", "first"}}}});
+    addons().setLocalStore("games",
+                           {{"x", 3}, {OWN_ID, {{"xml", "<"}}}, {"a", {{"xml", listed("a")}, {"index", "first"}}}});
     EXPECT_THAT(storedIds(), ElementsAre("a*"));
     EXPECT_FALSE(gamesList().isUpdateNotification());
     gamesList().clearNewGamesNotifications();

@@ -52,8 +52,8 @@ TEST(AdNetwork, AFullScreenAdvertIsShownAsItArrives) {
     EXPECT_TRUE(addons().admob().iniFullScreenAd("KEY"));
     run.settle();
     run.host.standIns().adNetwork.emit(platform::AdNetworkEvent::FullScreenFailed);
-    EXPECT_THAT(run.takeCalls(), ElementsAre("adNetwork.setKey KEY", "adNetwork.cacheFullScreen", "adNetwork.showFullScreen",
-                                             "#ad_action_loaded", "#ad_action_fail"));
+    EXPECT_THAT(run.takeCalls(), ElementsAre("adNetwork.setKey KEY", "adNetwork.cacheFullScreen",
+                                             "adNetwork.showFullScreen", "#ad_action_loaded", "#ad_action_fail"));
     EXPECT_THAT(run.events, ElementsAre("iads_loaded", "iads_failed"));
 }
 
@@ -65,7 +65,8 @@ TEST(StageAdverts, TheBannerRemembersWhetherItIsWanted) {
     adverts.hide();
     adverts.iniBannerAd(2);
     adverts.setTmpShow(true);
-    EXPECT_THAT(run.takeCalls(), ElementsAre("stageAds.createBanner bottom", "stageAd.setAttached true", "stageAd.setAttached false"));
+    EXPECT_THAT(run.takeCalls(),
+                ElementsAre("stageAds.createBanner bottom", "stageAd.setAttached true", "stageAd.setAttached false"));
     adverts.show();
     adverts.setTmpShow(false);
     EXPECT_THAT(run.takeCalls(), ElementsAre("stageAd.setAttached true", "stageAd.setAttached false"));
@@ -81,7 +82,8 @@ TEST(StageAdverts, AnActionIsAnnouncedOnce) {
     for (const Event event : {Event::ActionComplete, Event::ActionStarted, Event::ActionStarted, Event::Unloaded}) {
         run.host.standIns().stageAds.created.back()->emit(event);
     }
-    EXPECT_THAT(run.takeCalls(), ElementsAre("#ad_action_finished", "#ad_action_begin", "#ad_action_begin", "#ad_action_finished"));
+    EXPECT_THAT(run.takeCalls(),
+                ElementsAre("#ad_action_finished", "#ad_action_begin", "#ad_action_begin", "#ad_action_finished"));
     EXPECT_THAT(run.events, ElementsAre("iads_begin", "iads_finished"));
 }
 
@@ -120,9 +122,9 @@ TEST(Sharing, FillsANewComposerEachTime) {
     FrameworkRun run(Edition::Ios);
     run.start();
     EXPECT_FALSE(addons().social().sendFacebookMessage("", "https://a.example", plain({3, 2})));
-    EXPECT_THAT(run.takeCalls(), ElementsAre("social.createComposer facebook", "#social_facebook", "composer.clear facebook",
-                                             "composer.addLink facebook https://a.example", "composer.addPicture facebook 3 2",
-                                             "composer.launch facebook"));
+    EXPECT_THAT(run.takeCalls(), ElementsAre("social.createComposer facebook", "#social_facebook",
+                                             "composer.clear facebook", "composer.addLink facebook https://a.example",
+                                             "composer.addPicture facebook 3 2", "composer.launch facebook"));
 
     EXPECT_TRUE(addons().social().sendTwitterMessage("first"));
     addons().iconBitmapData = plain({5, 5});

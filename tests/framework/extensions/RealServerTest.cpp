@@ -42,7 +42,8 @@ TEST_F(RealServerTest, TheListThePromoAndTheirPicturesArriveAndEventsGoOut) {
     const std::string picture = "<image>" + server->address() + "/picture.png</image>";
     server->serve("/event", "");
     server->serve("/picture.png", std::string(platform::asText(platform::encodePng(plain({8, 8})))));
-    server->serve(LIST_PATH, "<games><game><id>a&amp;b=c d</id>" + picture + "<web><url>file:///etc/passwd</url></web></game></games>");
+    server->serve(LIST_PATH, "<games><game><id>a&amp;b=c d</id>" + picture +
+                                 "<web><url>file:///etc/passwd</url></web></game></games>");
     server->serve(PROMO_PATH, "<p><item><version>1.1.9</version><full><web>" + picture + "</web></full></item></p>");
     run.launch();
     ASSERT_TRUE(runUntil([] { return gamesList().initialized() && addons().interstitial().isReady(); }));

@@ -73,7 +73,9 @@ TEST(Targets, TowerTakesTheNearestFrontWithinItsHorizontalReach) {
     Siege siege(withStack(6, {BASE, WALL, WALL, RIFLES}));
     const auto rifles = towerOnField("TowerRifles");
     rifles->atackRange = 2.5;
-    const auto place = [&](IUnit& unit, double gap) { unit.x = rifles->x + rifles->width() / 2 - gap - unit.width() / 2; };
+    const auto place = [&](IUnit& unit, double gap) {
+        unit.x = rifles->x + rifles->width() / 2 - gap - unit.width() / 2;
+    };
     const auto search = [&] {
         rifles->stopShoot();
         for (int tick = 0; tick < 20 && !rifles->target(); ++tick)
@@ -219,7 +221,8 @@ TEST(Hits, FrozenEnemyStaysFrozenThroughAHitAndAPause) {
         const auto ally = dummy("UnitDragonGreen", 3, 100);
         unit->atackRange = 10;
         for (const auto& shooter : std::vector<std::shared_ptr<IViewElement>>{ally, base}) {
-            UnitsManager::getInstance().hitWithShell(*shellAt({}, "ShellBullet", {.biElement = shooter, .damage = 1}), *unit);
+            UnitsManager::getInstance().hitWithShell(*shellAt({}, "ShellBullet", {.biElement = shooter, .damage = 1}),
+                                                     *unit);
             siege.frames(3);
         }
         ASSERT_EQ(unit->target, base);
@@ -239,7 +242,8 @@ TEST(Blasts, StrikeEveryEnemyInRangeOnce) {
     units.back()->y = units.front()->y;
     siege.frames(2);
 
-    requestExplosion("ExplosionCannon", {.p = tileAt({5, 2}).centre(), .damage = 30.9, .group = Constants::GROUP_PLAYER});
+    requestExplosion("ExplosionCannon",
+                     {.p = tileAt({5, 2}).centre(), .damage = 30.9, .group = Constants::GROUP_PLAYER});
     siege.wait(2);
     std::vector<double> health;
     for (const auto& unit : units)

@@ -122,7 +122,10 @@ TEST(Level, CountdownToDefeatEndsWithItsLevel) {
 TEST(Level, DragCutShortByAPopUpLeavesNothingBehind) {
     const std::map<std::string, std::function<void(Siege&)>> grabs = {
         {"new tower", [](Siege& siege) { siege.down(Siege::slotOf("TowerCannon")); }},
-        {"lifted tower", [](Siege& siege) { siege.lift({6, 4}); }},
+        {"lifted tower",
+         [](Siege& siege) {
+             siege.lift({6, 4});
+         }},
         {"spell", [](Siege& siege) { siege.down(Siege::centerOf("MagicFire")); }},
     };
     for (const auto& [what, grab] : grabs) {
@@ -132,7 +135,8 @@ TEST(Level, DragCutShortByAPopUpLeavesNothingBehind) {
             const auto old = stackIn(4);
             const auto clipsShown = [] {
                 const auto& layer = *Global::dicContainers().at(GameIDs::CONTAINER_UNITS_3);
-                return std::count_if(layer.children().begin(), layer.children().end(), [](auto& c) { return c->visible; });
+                return std::count_if(layer.children().begin(), layer.children().end(),
+                                     [](auto& c) { return c->visible; });
             };
 
             grab(siege);

@@ -50,7 +50,8 @@ TEST_P(Editions, ShowTheirOwnButtonsAndEachOpensItsPageOnce) {
                            {"Button_GooglePlay", isBrowser ? settings.googlePlayGameLink : "hidden"}};
 
     player.awaitForm("FormMenu");
-    expectLinks(player, {{"Button_Z", ownMoreGames}, {"Button_topScore", links.topScore}, {"BtnWalk2", links.walkthrough}});
+    expectLinks(player,
+                {{"Button_Z", ownMoreGames}, {"Button_topScore", links.topScore}, {"BtnWalk2", links.walkthrough}});
     player.go("Button_credits", "FormCredits");
     expectLinks(player, {{"Button_Logo", links.moreGames}});
     player.go("Button_Close", "FormMenu");
@@ -70,7 +71,8 @@ const platform::Settings MADE_UP = platform::madeUpSettings();
 INSTANTIATE_TEST_SUITE_P(
     Screens, Editions,
     testing::Values(EditionLinks{"Desktop", Edition::Desktop, MADE_UP.appStorePublisherLink, "nothing", "hidden"},
-                    EditionLinks{"Web", Edition::Web, "TO_PORTAL_BY_MORE_GAMES", "TO_GAME_SCORE", "TO_GAME_WALKTHROUGH"},
+                    EditionLinks{"Web", Edition::Web, "TO_PORTAL_BY_MORE_GAMES", "TO_GAME_SCORE",
+                                 "TO_GAME_WALKTHROUGH"},
                     EditionLinks{"Partner", Edition::Partner, "nothing", "hidden", MADE_UP.partnerWalkthroughLink},
                     EditionLinks{"Ios", Edition::Ios, MADE_UP.appStorePublisherLink, "leaderboard", "hidden"},
                     EditionLinks{"Android", Edition::Android, MADE_UP.googlePlayPublisherLink, "nothing", "hidden"}),

@@ -87,7 +87,8 @@ public:
 
 private:
     static Files withSkirmish(Files data, int helpPage) {
-        data["levels.xml"] = TestLevel{.enemies = {{.id = "e_2_01", .amount = 2, .start = 2000}}, .helpPage = helpPage}.toXml();
+        data["levels.xml"] =
+            TestLevel{.enemies = {{.id = "e_2_01", .amount = 2, .start = 2000}}, .helpPage = helpPage}.toXml();
         return data;
     }
 

@@ -30,7 +30,8 @@ void addCurve(Outline::Contour& contour, std::vector<Point> controls) {
         const double t = static_cast<double>(step) / steps;
         std::vector<Point> points = controls;
         for (std::size_t count = points.size() - 1; count > 0; --count) {
-            for (std::size_t i = 0; i < count; ++i) points[i] = points[i] * (1 - t) + points[i + 1] * t;
+            for (std::size_t i = 0; i < count; ++i)
+                points[i] = points[i] * (1 - t) + points[i + 1] * t;
         }
         contour.push_back(points.front());
     }
@@ -57,11 +58,16 @@ Outline Outline::parse(std::string_view commands) {
         }
         if (outline._contours.empty()) throw std::invalid_argument("a path must begin with M");
         Contour& contour = outline._contours.back();
-        if (command == "L") addCurve(contour, {point()});
-        else if (command == "Q") addCurve(contour, {point(), point()});
-        else if (command == "C") addCurve(contour, {point(), point(), point()});
-        else if (command == "Z") addCurve(contour, {contour.front()});
-        else throw std::invalid_argument("unknown path command " + std::string(command));
+        if (command == "L")
+            addCurve(contour, {point()});
+        else if (command == "Q")
+            addCurve(contour, {point(), point()});
+        else if (command == "C")
+            addCurve(contour, {point(), point(), point()});
+        else if (command == "Z")
+            addCurve(contour, {contour.front()});
+        else
+            throw std::invalid_argument("unknown path command " + std::string(command));
     }
     return outline;
 }

@@ -37,8 +37,10 @@ Paint Paint::parse(std::string_view text) {
     Paint paint;
     std::vector<double> numbers;
     for (const std::string_view word : words(text)) {
-        if (word.starts_with('#')) paint._stops.push_back(parseColour(word));
-        else if (const auto number = engine::parseNumber(word)) numbers.push_back(*number);
+        if (word.starts_with('#'))
+            paint._stops.push_back(parseColour(word));
+        else if (const auto number = engine::parseNumber(word))
+            numbers.push_back(*number);
     }
     if (paint._stops.size() == 1) return paint;
 

@@ -19,7 +19,8 @@ double numberIn(pugi::xml_node node, const char* attribute, double fallback = 0)
 
 VectorClip::Values attributesOf(pugi::xml_node node) {
     VectorClip::Values values;
-    for (const pugi::xml_attribute attribute : node.attributes()) values[attribute.name()] = attribute.value();
+    for (const pugi::xml_attribute attribute : node.attributes())
+        values[attribute.name()] = attribute.value();
     return values;
 }
 
@@ -126,7 +127,8 @@ private:
         if (const pugi::xml_node params = node.child("params")) clip->params = attributesOf(params);
 
         clip->frames.clear();
-        for (const pugi::xml_node frame : node.children("frame")) clip->frames.push_back(buildChildren(frame));
+        for (const pugi::xml_node frame : node.children("frame"))
+            clip->frames.push_back(buildChildren(frame));
         if (clip->frames.empty()) clip->frames.push_back(buildChildren(node));
         return clip;
     }

@@ -22,7 +22,8 @@ engine::Rect VectorElement::boundsUnder(const Matrix& matrix, Strokes strokes) c
 void VectorShape::extendBounds(Extent& extent, const Matrix& matrix, Strokes strokes) const {
     const double margin = stroke && strokes == Strokes::Included ? strokeWidth / 2 : 0;
     for (const Outline::Contour& contour : outline.contours()) {
-        for (const engine::Point point : contour) extent.add(engine::Rect{point.x, point.y}.inflated(margin), matrix);
+        for (const engine::Point point : contour)
+            extent.add(engine::Rect{point.x, point.y}.inflated(margin), matrix);
     }
 }
 
@@ -67,7 +68,8 @@ VectorElement* VectorClip::getChildByName(std::string_view childName) const {
 }
 
 void VectorClip::extendBounds(Extent& extent, const Matrix& matrix, Strokes strokes) const {
-    for (const VectorElementPtr& child : children()) child->extendBounds(extent, matrix * child->transform(), strokes);
+    for (const VectorElementPtr& child : children())
+        child->extendBounds(extent, matrix * child->transform(), strokes);
 }
 
 void VectorClip::draw(Canvas& canvas, const Matrix& matrix, double opacity) const {

@@ -56,8 +56,8 @@ void describeClip(VectorClip& clip, json& record) {
 
 json describe(VectorElement& element) {
     const VectorElement* hint = element.getChildByName("hint");
-    const engine::Rect content = hint ? hint->boundsUnder(hint->transform(), Strokes::Included)
-                                      : element.boundsUnder({}, Strokes::Excluded);
+    const engine::Rect content =
+        hint ? hint->boundsUnder(hint->transform(), Strokes::Included) : element.boundsUnder({}, Strokes::Excluded);
     const engine::Rect unturned = element.boundsUnder({.a = element.scaleX, .d = element.scaleY}, Strokes::Included);
     json record = {{"n", element.name},
                    {"t", Type::Clip},
@@ -127,7 +127,8 @@ void VirtualDisplayObject::setObject(Record record) {
     _childrens.clear();
     const json* children = find("ch");
     if (type() != Type::Clip || !children || !children->is_array()) return;
-    for (json& child : _record->at("ch")) _childrens.push_back(cloneByObject(Record(_record, &child)));
+    for (json& child : _record->at("ch"))
+        _childrens.push_back(cloneByObject(Record(_record, &child)));
 }
 
 const VirtualDisplayObject* VirtualDisplayObject::getChildrenByName(std::string_view name) const {

@@ -37,7 +37,8 @@ void strikeUnits(const Tile& tile, double damage) {
 
 } // namespace
 
-ExplosionsManager::ExplosionsManager() : _towersProxy(proxy<TowersProxy>()), _explosionsProxy(proxy<ExplosionsProxy>()) {}
+ExplosionsManager::ExplosionsManager()
+    : _towersProxy(proxy<TowersProxy>()), _explosionsProxy(proxy<ExplosionsProxy>()) {}
 
 void ExplosionsManager::checkHitAnObject() {
     for (const auto& explosion : _explosionsProxy.arrExplosionsOnField()) {

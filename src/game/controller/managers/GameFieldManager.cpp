@@ -61,8 +61,12 @@ void giveRoof(ITower& tower) {
 } // namespace
 
 GameFieldManager::GameFieldManager()
-    : _gameProxy(proxy<GameProxy>()), _towersProxy(proxy<TowersProxy>()), _roofTowerProxy(proxy<RoofTowerProxy>()),
-      _unitsProxy(proxy<UnitsProxy>()), _shellsProxy(proxy<ShellsProxy>()), _startContY(Global::gameContainer()->y) {
+    : _gameProxy(proxy<GameProxy>()),
+      _towersProxy(proxy<TowersProxy>()),
+      _roofTowerProxy(proxy<RoofTowerProxy>()),
+      _unitsProxy(proxy<UnitsProxy>()),
+      _shellsProxy(proxy<ShellsProxy>()),
+      _startContY(Global::gameContainer()->y) {
     initTiles();
 }
 
@@ -159,9 +163,9 @@ void GameFieldManager::initTiles() {
     const GameProxy& game = _gameProxy;
     for (const auto& row : game.arrTiles) {
         for (const auto& tile : row) {
-            const bool isBuildable = tile->column >= game.tilesLimitH &&
-                                     tile->column < game.fieldSize.w - game.tilesLimitH &&
-                                     tile->row >= game.tilesLimitTop && tile->row < game.fieldSize.h - game.tilesLimitBot;
+            const bool isBuildable =
+                tile->column >= game.tilesLimitH && tile->column < game.fieldSize.w - game.tilesLimitH &&
+                tile->row >= game.tilesLimitTop && tile->row < game.fieldSize.h - game.tilesLimitBot;
             tile->state = isBuildable ? Constants::STATE_FREE : Constants::STATE_LIMIT;
             tile->t.reset();
         }

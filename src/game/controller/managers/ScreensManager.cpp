@@ -15,8 +15,7 @@ std::string assetPrefix(std::string_view name) {
 }
 
 Sprite& layerFor(const DisplayObject& element, const ViewElementVO& layout) {
-    if (dynamic_cast<const TextField*>(&element) || dynamic_cast<const Button*>(&element))
-        return *layout.contUI;
+    if (dynamic_cast<const TextField*>(&element) || dynamic_cast<const Button*>(&element)) return *layout.contUI;
     const bool isBackground =
         LayoutNames::contains(element.name, "backGround") || LayoutNames::contains(element.name, "smallBg");
     return isBackground ? *layout.contBG : *layout.contElems;

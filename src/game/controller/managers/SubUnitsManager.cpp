@@ -22,7 +22,9 @@ bool isParentUnitExists(const ISubUnit& rider) {
 } // namespace
 
 SubUnitsManager::SubUnitsManager()
-    : _gameProxy(proxy<GameProxy>()), _subUnitsProxy(proxy<SubUnitsProxy>()), _unitsProxy(proxy<UnitsProxy>()),
+    : _gameProxy(proxy<GameProxy>()),
+      _subUnitsProxy(proxy<SubUnitsProxy>()),
+      _unitsProxy(proxy<UnitsProxy>()),
       _towersProxy(proxy<TowersProxy>()) {}
 
 double SubUnitsManager::reachOf(const ISubUnit& rider) const {

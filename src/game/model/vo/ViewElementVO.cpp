@@ -15,7 +15,8 @@ ViewElementVO::ViewElementVO() : viewObject(std::make_shared<engine::Sprite>()) 
 
 void ViewElementVO::clear() {
     if (!viewObject) return;
-    for (const auto& [name, element] : dicChilds) element->removeFromParent(true);
+    for (const auto& [name, element] : dicChilds)
+        element->removeFromParent(true);
     dicChilds.clear();
     for (auto* sprite : {&contBG, &contElems, &contUI, &viewObject}) {
         (*sprite)->removeChildren(true);

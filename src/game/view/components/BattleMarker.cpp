@@ -33,8 +33,8 @@ void BattleMarker::create() {
     hide("starsMc");
     child("starsMc")->x = MARKER_STARS_X;
 
-    _tf = container->addNew<TextField>(MARKER_NUMBER_BOX.width, MARKER_NUMBER_BOX.height, "",
-                                               Constants::GAME_FONT, MARKER_NUMBER_SIZE, 0xFFFFFF, /*bold=*/true);
+    _tf = container->addNew<TextField>(MARKER_NUMBER_BOX.width, MARKER_NUMBER_BOX.height, "", Constants::GAME_FONT,
+                                       MARKER_NUMBER_SIZE, 0xFFFFFF, /*bold=*/true);
     _tf->setPosition({MARKER_NUMBER_BOX.x, MARKER_NUMBER_BOX.y});
     _tf->setAutoScale(true);
     _tf->touchable = false;

@@ -34,7 +34,8 @@ void ComponentHelp::setCurrPage(int page) {
     const auto switches = childrenOf<ButtonSwitcher>();
     if (page < 1 || page > static_cast<int>(switches.size())) return;
     _currPage = page;
-    for (const auto& pageSwitch : switches) pageSwitch->setIncluded(pageOfSwitch(pageSwitch->name) == page);
+    for (const auto& pageSwitch : switches)
+        pageSwitch->setIncluded(pageOfSwitch(pageSwitch->name) == page);
     const auto pictures = child<MovieClip>("helpPictures");
     if (page <= pictures->numFrames()) pictures->setCurrentFrame(page - 1);
 }

@@ -3,8 +3,8 @@
 #include "engine/display/MovieClip.h"
 #include "game/Imports.h"
 #include "game/model/GameProxy.h"
-#include "game/model/data/NotificationsConsts.h"
 #include "game/model/Repositories.h"
+#include "game/model/data/NotificationsConsts.h"
 #include "game/utils/LayoutNames.h"
 #include "game/view/components/TimerSectors.h"
 
@@ -43,17 +43,20 @@ void MagicMenu::addTimer(DisplayObject& icon) {
 }
 
 void MagicMenu::destroy() {
-    for (const auto& [spell, timer] : _dicIconsTimers) timer->destroy();
+    for (const auto& [spell, timer] : _dicIconsTimers)
+        timer->destroy();
     _dicIconsTimers.clear();
     UIComponent::destroy();
 }
 
 void MagicMenu::onTick(double step) {
-    for (const auto& [spell, timer] : _dicIconsTimers) timer->onTick(step);
+    for (const auto& [spell, timer] : _dicIconsTimers)
+        timer->onTick(step);
 }
 
 void MagicMenu::funcAdditionally() {
-    for (const auto& [spell, timer] : _dicIconsTimers) timer->cleanTimer();
+    for (const auto& [spell, timer] : _dicIconsTimers)
+        timer->cleanTimer();
 }
 
 void MagicMenu::setEnabled(bool enabled) {

@@ -63,9 +63,9 @@ void UIComponent::tweening(bool up) {
         tweenCompleted(up);
     };
     Tweener::addTween(*container, {{Prop::scaleX, scale}, {Prop::scaleY, scale}},
-                              {.time = up ? SCALE_IN_TIME : SCALE_OUT_TIME,
-                               .transition = up ? Transition::easeOutElastic : Transition::easeInBack,
-                               .onComplete = engine::guarded(this, onComplete)});
+                      {.time = up ? SCALE_IN_TIME : SCALE_OUT_TIME,
+                       .transition = up ? Transition::easeOutElastic : Transition::easeInBack,
+                       .onComplete = engine::guarded(this, onComplete)});
 }
 
 std::shared_ptr<DisplayObject> UIComponent::addLock(Point at) {
@@ -77,8 +77,10 @@ std::shared_ptr<DisplayObject> UIComponent::addLock(Point at) {
 }
 
 void UIComponent::setGreyed(DisplayObject& object, bool greyed) {
-    if (greyed) object.setFilter(ColorMatrixUtils::adjustSaturation(-1));
-    else object.removeFilter();
+    if (greyed)
+        object.setFilter(ColorMatrixUtils::adjustSaturation(-1));
+    else
+        object.removeFilter();
 }
 
 void UIComponent::finishClosing() {

@@ -17,7 +17,8 @@ void Form::create() {
 }
 
 void Form::destroy() {
-    for (const auto& component : childrenOf<IComponent>()) postNotification(FORE_REMOVE_COMPONENT, component);
+    for (const auto& component : childrenOf<IComponent>())
+        postNotification(FORE_REMOVE_COMPONENT, component);
     LayoutView::destroy();
 }
 

@@ -41,7 +41,8 @@ void FormMenu::create() {
 void FormMenu::setUpEdition() {
     addWebLink("BtnWalk2", Preloader::viewWalk);
     if (Preloader::parthner() == Preloader::TOVRIK) {
-        for (const char* button : {"Button_Z", "Button_topScore", "Button_Pellimor"}) hide(button);
+        for (const char* button : {"Button_Z", "Button_topScore", "Button_Pellimor"})
+            hide(button);
         _arrButtons = {"Button_Play", "BtnWalk2", "Button_AppStore", "Button_GooglePlay"};
     } else {
         addLink("Button_Z", Preloader::gotoLogo);
@@ -81,7 +82,8 @@ void FormMenu::showSlots(bool show) {
 void FormMenu::onTick(double step) {
     // A pick ends the arrivals: a slot that came after it would be left standing over the map.
     if (_isShowingSlots && !proxy<FormsProxy>().isChangingScreen) {
-        while (isNextSlotDue()) createSlot();
+        while (isNextSlotDue())
+            createSlot();
         _timeLeftToSlot -= step;
     }
     if (_timeLeftToSlot <= 0) _timeLeftToSlot = TIME_TO_SLOTS;
@@ -99,8 +101,9 @@ bool FormMenu::isNextSlotDue() const {
 void FormMenu::createSlot() {
     const Point center{Global::appResolution.x / 2, SAVE_SLOTS_Y.at(static_cast<std::size_t>(_slotsNum))};
     ++_slotsNum;
-    postNotification(CREATE_UI_COMPONENT,
-                     ComponentRequest{.cl = viewClass<SaveSlot>(), .id = "Slot" + std::to_string(_slotsNum), .p = center});
+    postNotification(
+        CREATE_UI_COMPONENT,
+        ComponentRequest{.cl = viewClass<SaveSlot>(), .id = "Slot" + std::to_string(_slotsNum), .p = center});
 }
 
 } // namespace game

@@ -38,7 +38,8 @@ public:
     void setVolume(double volume) {
         _volume = volume;
         if (_current) _current->setVolume(volume);
-        for (const auto& channel : _fadingOut) channel->setVolume(volume);
+        for (const auto& channel : _fadingOut)
+            channel->setVolume(volume);
     }
 
     std::string activeMusic;

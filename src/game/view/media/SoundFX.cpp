@@ -72,7 +72,8 @@ std::shared_ptr<engine::SoundChannel> SoundFX::playSingle(SoundId id, SoundOptio
 void SoundFX::setVolume(double volume) {
     Effects& effects = Effects::getInstance();
     effects.volume = volume;
-    for (const auto& [id, effect] : effects.playing) effect.channel->setVolume(volume * effect.options.factor);
+    for (const auto& [id, effect] : effects.playing)
+        effect.channel->setVolume(volume * effect.options.factor);
 }
 
 double SoundFX::getVolume() {
@@ -97,7 +98,8 @@ void SoundFX::setPanByID(SoundId id, double pan) {
 
 void SoundFX::stopAll() {
     auto& playing = Effects::getInstance().playing;
-    for (const auto& [id, effect] : playing) effect.channel->stop();
+    for (const auto& [id, effect] : playing)
+        effect.channel->stop();
     playing.clear();
 }
 

@@ -59,8 +59,9 @@ void floatTextUp(IResourceTF& text) {
     constexpr double MIN_RISE = 45;
     constexpr double EXTRA_RISE = 25;
     constexpr double RISE_TIME = 0.7;
-    Tweener::addTween(text, {{Prop::y, text.y - (MIN_RISE + engine::random() * EXTRA_RISE)}},
-                      {.time = RISE_TIME, .transition = Transition::easeIn, .onComplete = [&text] { fadeTextAway(text); }});
+    Tweener::addTween(
+        text, {{Prop::y, text.y - (MIN_RISE + engine::random() * EXTRA_RISE)}},
+        {.time = RISE_TIME, .transition = Transition::easeIn, .onComplete = [&text] { fadeTextAway(text); }});
 }
 
 void showMessageAt(const std::shared_ptr<IMessage>& message, Point position) {
@@ -92,10 +93,12 @@ void ScoreTFsMediator::interests(Interests& on) {
         const int gold = ResourcesManager::getInstance().getCurrentGold();
         registerCounter(std::make_shared<ScoreProgress>(body.tf, gold), body.resId);
     });
-    on(SET_AMOUNT_MIN_MAX_TF,
-       [](const SetAmountMinMaxTf& body) { registerCounter(std::make_shared<AmountMinMaxTF>(body.tf), body.tf->name); });
+    on(SET_AMOUNT_MIN_MAX_TF, [](const SetAmountMinMaxTf& body) {
+        registerCounter(std::make_shared<AmountMinMaxTF>(body.tf), body.tf->name);
+    });
     on(UPDATED_TF, [](const UpdatedTf& body) {
-        proxy<ScoreTFsProxy>().updateTf(body.id, {.valueA = std::max(body.valueA, 0), .valueB = std::max(body.valueB, 0)});
+        proxy<ScoreTFsProxy>().updateTf(body.id,
+                                        {.valueA = std::max(body.valueA, 0), .valueB = std::max(body.valueB, 0)});
     });
     on(TIMER_TICK, [](double step) { ResourcesManager::getInstance().updatePanelResources(step); });
 }

@@ -18,7 +18,8 @@ const SafeList<IComponent>& listedComponents() {
 }
 
 void enableComponents(bool enabled) {
-    for (const auto& component : listedComponents()) component->setEnabled(enabled);
+    for (const auto& component : listedComponents())
+        component->setEnabled(enabled);
 }
 
 void applyRequest(IComponent& component, const ComponentRequest& request) {
@@ -55,7 +56,8 @@ void FormsMediator::interests(Interests& on) {
         proxy<FormsProxy>().addFormToField(body.form);
     });
     on(TIMER_TICK, [](double step) {
-        for (const auto& form : proxy<FormsProxy>().arrForms) form->onTick(step);
+        for (const auto& form : proxy<FormsProxy>().arrForms)
+            form->onTick(step);
     });
 }
 
@@ -101,7 +103,8 @@ void UIComponentsMediator::onTick(double step) {
     } else if (_pending) {
         _pending->delay -= step;
     }
-    for (const auto& component : listedComponents()) component->onTick(step);
+    for (const auto& component : listedComponents())
+        component->onTick(step);
 }
 
 void GateMediator::interests(Interests& on) {
