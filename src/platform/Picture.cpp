@@ -6,21 +6,33 @@ namespace platform {
 
 struct Picture::Pixels {
     Bytes bytes;
-    std::function<Bytes()> make;
+    std::function<void(int, std::span<std::uint8_t>)> writeRows;
 };
 
 Picture::Picture(Size size, Bytes pixels) : _size(size), _pixels(std::make_shared<Pixels>()) {
     _pixels->bytes = std::move(pixels);
 }
 
-Picture::Picture(Size size, std::function<Bytes()> makePixels) : _size(size), _pixels(std::make_shared<Pixels>()) {
-    _pixels->make = std::move(makePixels);
+Picture::Picture(Size size, std::function<void(int, std::span<std::uint8_t>)> writeRows)
+    : _size(size), _pixels(std::make_shared<Pixels>()) {
+    _pixels->writeRows = std::move(writeRows);
 }
 
 ByteView Picture::pixels() const {
     if (!_pixels) return {};
-    if (_pixels->make) _pixels->bytes = std::exchange(_pixels->make, nullptr)();
+    if (_pixels->writeRows) {
+        rows(0, height(), _pixels->bytes);
+        _pixels->writeRows = nullptr;
+    }
     return {_pixels->bytes.data(), _pixels->bytes.size()};
+}
+
+ByteView Picture::rows(int first, int count, Bytes& scratch) const {
+    const std::size_t size = static_cast<std::size_t>(count) * rowSize();
+    if (!_pixels->writeRows) return {_pixels->bytes.data() + static_cast<std::size_t>(first) * rowSize(), size};
+    scratch.resize(size);
+    _pixels->writeRows(first, {scratch.data(), size});
+    return {scratch.data(), size};
 }
 
 void premultiply(std::span<std::uint8_t> rgba) {

@@ -24,12 +24,16 @@ public:
 
     Picture() = default;
     Picture(Size size, Bytes pixels);
-    Picture(Size size, std::function<Bytes()> makePixels);
+    /// `writeRows` fills its second argument with whole rows, from the row that is its first.
+    Picture(Size size, std::function<void(int, std::span<std::uint8_t>)> writeRows);
 
     Size size() const { return _size; }
     int width() const { return _size.width; }
     int height() const { return _size.height; }
+    std::size_t rowSize() const { return static_cast<std::size_t>(_size.width) * BYTES_PER_PIXEL; }
     ByteView pixels() const;
+    /// Some rows, without making all the others. They may lie in `scratch`.
+    ByteView rows(int first, int count, Bytes& scratch) const;
 
 private:
     struct Pixels;

@@ -4,34 +4,59 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "engine/core/SafeList.h"
-
 namespace engine {
 
+// Every field object has a mediator, so a tick is delivered, and mediators are dropped, by the hundred. Dropping only
+// marks the subscriptions; they are swept up in bulk while nothing is being delivered.
 struct Facade::Tables {
     struct Subscription {
-        /// Held, so that a mediator which drops itself outlives its handler.
-        std::shared_ptr<Mediator> mediator;
         Interests::Interest interest;
+        bool isLive = true;
     };
 
     struct Channel {
         Execute command = nullptr;
-        SafeList<Subscription> subscriptions;
+        std::vector<std::unique_ptr<Subscription>> subscriptions;
     };
 
     struct Registration {
         std::shared_ptr<Mediator> mediator;
         std::size_t order = 0;
-        std::vector<const Subscription*> subscriptions;
+        std::vector<Subscription*> subscriptions;
     };
+
+    /// Marks the time in which a handler may be running.
+    class Delivery {
+    public:
+        explicit Delivery(Tables& tables) : _tables(tables) { ++_tables.deliveries; }
+        ~Delivery() {
+            if (--_tables.deliveries == 0) _tables.sweep();
+        }
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+
+    private:
+        Tables& _tables;
+    };
+
+    void sweep() {
+        dropped.clear();
+        if (deadSubscriptions <= mediators.size()) return;
+        for (auto& [notification, channel] : channels)
+            std::erase_if(channel.subscriptions, [](const auto& subscription) { return !subscription->isLive; });
+        deadSubscriptions = 0;
+    }
 
     std::unordered_map<std::string_view, std::shared_ptr<Proxy>> proxies;
     std::vector<std::string> proxyOrder;
     std::unordered_map<const NotificationBase*, Channel> channels;
     /// Keyed by the name that the mediator itself keeps.
     std::unordered_map<std::string_view, Registration> mediators;
+    /// Kept until the outermost delivery ends, so that a mediator which drops itself outlives its handler.
+    std::vector<std::shared_ptr<Mediator>> dropped;
     std::size_t mediatorsAdded = 0;
+    std::size_t deadSubscriptions = 0;
+    int deliveries = 0;
 };
 
 Facade::Facade() : _tables(std::make_unique<Tables>()) {}
@@ -52,9 +77,13 @@ void Facade::post(const NotificationBase& notification, const void* body) {
     if (found == _tables->channels.end()) return;
     const Tables::Channel& channel = found->second;
 
+    const Tables::Delivery delivery(*_tables);
     if (channel.command) channel.command(body);
-    for (const auto& subscription : channel.subscriptions)
-        subscription->interest.onNotification(body);
+    // By index: handlers may add subscriptions, which wait for the next posting.
+    for (std::size_t i = 0, count = channel.subscriptions.size(); i < count; ++i) {
+        const Tables::Subscription& subscription = *channel.subscriptions[i];
+        if (subscription.isLive) subscription.interest.onNotification(body);
+    }
 }
 
 void Facade::addProxy(std::string_view name, std::shared_ptr<Proxy> proxy) {
@@ -84,19 +113,22 @@ void Facade::addMediator(const std::shared_ptr<Mediator>& mediator) {
     Interests interests(*mediator);
     mediator->interests(interests);
     for (Interests::Interest& interest : interests.take()) {
-        auto subscription = std::make_shared<Tables::Subscription>(Tables::Subscription{mediator, std::move(interest)});
-        registration.subscriptions.push_back(subscription.get());
-        _tables->channels[subscription->interest.notification].subscriptions.add(subscription);
+        auto& subscriptions = _tables->channels[interest.notification].subscriptions;
+        subscriptions.push_back(std::make_unique<Tables::Subscription>(Tables::Subscription{std::move(interest)}));
+        registration.subscriptions.push_back(subscriptions.back().get());
     }
     mediator->onRegister();
 }
 
 void Facade::dropMediator(std::string_view name) {
-    const auto dropped = _tables->mediators.extract(name);
-    if (!dropped) return;
-    for (const Tables::Subscription* subscription : dropped.mapped().subscriptions)
-        _tables->channels[subscription->interest.notification].subscriptions.remove(subscription);
-    dropped.mapped().mediator->onRemove();
+    const auto entry = _tables->mediators.extract(name);
+    if (!entry) return;
+    const Tables::Registration& registration = entry.mapped();
+    for (Tables::Subscription* subscription : registration.subscriptions)
+        subscription->isLive = false;
+    _tables->deadSubscriptions += registration.subscriptions.size();
+    if (_tables->deliveries > 0) _tables->dropped.push_back(registration.mediator);
+    registration.mediator->onRemove();
 }
 
 Mediator* Facade::findMediator(std::string_view name) const {

@@ -83,8 +83,11 @@ void DisplayObjectContainer::extendBounds(Extent& extent, const Matrix& transfor
 }
 
 DisplayObject* DisplayObjectContainer::hitTestContent(Point local) {
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child)
-        if (DisplayObject* hit = (*child)->hitTest((*child)->transformationMatrix().inverted() * local)) return hit;
+    for (auto entry = _children.rbegin(); entry != _children.rend(); ++entry) {
+        DisplayObject& child = **entry;
+        if (!child.visible || !child.touchable) continue;
+        if (DisplayObject* hit = child.hitTestContent(child.transformationMatrix().inverted() * local)) return hit;
+    }
     return nullptr;
 }
 

@@ -17,7 +17,7 @@ void Image::setTexture(TexturePtr texture) {
 }
 
 void Image::drawContent(DrawList& list, const DrawState& state) const {
-    list.addTexture(*_texture, contentRect(), state, color);
+    list.addTexture(*texture(), contentRect(), state, color);
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@ class Image : public Quad {
 public:
     explicit Image(TexturePtr texture);
 
-    const TexturePtr& texture() const { return _texture; }
+    virtual const TexturePtr& texture() const { return _texture; }
     /// Keeps the image's size; `readjustSize` takes that of the new texture.
     void setTexture(TexturePtr texture);
     void readjustSize() { _size = {_texture->width(), _texture->height()}; }

@@ -8,7 +8,7 @@ MovieClip::MovieClip(std::vector<TexturePtr> frames, double framesPerSecond)
     : Image(frames.empty() ? nullptr : frames.front()), fps(framesPerSecond), _frames(std::move(frames)) {}
 
 void MovieClip::setCurrentFrame(int frame) {
-    show(std::clamp(frame, 0, numFrames() - 1));
+    _currentFrame = std::clamp(frame, 0, numFrames() - 1);
     _shown = 0;
     _finished = false;
 }
@@ -30,12 +30,8 @@ void MovieClip::advanceTime(double seconds) {
     if (wasLast && !loop)
         _finished = true;
     else
-        show(wasLast ? 0 : _currentFrame + 1);
+        _currentFrame = wasLast ? 0 : _currentFrame + 1;
     if (wasLast) dispatchEvent(COMPLETE);
-}
-
-void MovieClip::show(int frame) {
-    if (std::exchange(_currentFrame, frame) != frame) setTexture(_frames[static_cast<std::size_t>(frame)]);
 }
 
 } // namespace engine

@@ -18,6 +18,7 @@ public:
     double fps;
     bool loop = true;
 
+    const TexturePtr& texture() const override { return _frames[static_cast<std::size_t>(_currentFrame)]; }
     int numFrames() const { return static_cast<int>(_frames.size()); }
     int currentFrame() const { return _currentFrame; }
     /// Shows that frame (the nearest one if there is none such) from its beginning; playing or not stays as it was.
@@ -35,7 +36,7 @@ public:
     void advanceTime(double seconds) override;
 
 private:
-    void show(int frame);
+    using Image::setTexture;
 
     std::vector<TexturePtr> _frames;
     int _currentFrame = 0;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -15,6 +16,17 @@ TextureRefused refusalOf(platform::Size size) {
                           std::to_string(size.height) + " pixels");
 }
 
+/// Band by band into the bound texture, so that a picture which makes its pixels on demand never exists whole.
+void sendPixels(int x, int y, const platform::Picture& picture) {
+    constexpr int BAND = 64;
+    platform::Bytes scratch;
+    for (int first = 0; first < picture.height(); first += BAND) {
+        const int count = std::min(BAND, picture.height() - first);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + first, picture.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.rows(first, count, scratch).data());
+    }
+}
+
 } // namespace
 
 GpuImage::GpuImage(platform::Picture picture, PictureReloader reloader)
@@ -26,13 +38,9 @@ GpuImage::GpuImage(platform::Picture picture, PictureReloader reloader)
 }
 
 std::shared_ptr<GpuImage> GpuImage::blank(platform::Size size) {
-    const auto transparent = [size] {
-        return platform::Picture(size, [size] {
-            return platform::Bytes(static_cast<std::size_t>(size.width) * size.height *
-                                   platform::Picture::BYTES_PER_PIXEL);
-        });
-    };
-    return std::make_shared<GpuImage>(transparent(), [transparent](const auto& done) { done(transparent()); });
+    const platform::Picture transparent(
+        size, [](int, std::span<std::uint8_t> rows) { std::fill(rows.begin(), rows.end(), 0); });
+    return std::make_shared<GpuImage>(transparent, nullptr);
 }
 
 bool GpuImage::bind() {
@@ -47,9 +55,7 @@ bool GpuImage::bind() {
 }
 
 void GpuImage::write(int x, int y, const platform::Picture& patch) {
-    if (!bind()) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, patch.width(), patch.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    patch.pixels().data());
+    if (bind()) sendPixels(x, y, patch);
 }
 
 void GpuImage::upload() {
@@ -60,7 +66,8 @@ void GpuImage::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _picture->width(), _picture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 _picture->pixels().data());
+                 nullptr);
+    sendPixels(0, 0, *_picture);
     if (_reloader) _picture.reset();
 }
 

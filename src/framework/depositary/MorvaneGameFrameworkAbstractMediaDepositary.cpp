@@ -20,7 +20,8 @@ void MorvaneGameFrameworkAbstractMediaDepositary::ini() {
     } else if (!_address.empty()) {
         engine::host().loader().load(_address, guarded(this, [this](const std::optional<platform::Bytes>& file) {
                                          if (!file)
-                                             return engine::trace("The sound library cannot be loaded:", _address);
+                                             return engine::host().log("The sound library cannot be loaded: " +
+                                                                       _address);
                                          adopt(*file);
                                      }));
     } else {
@@ -30,7 +31,7 @@ void MorvaneGameFrameworkAbstractMediaDepositary::ini() {
 
 void MorvaneGameFrameworkAbstractMediaDepositary::adopt(platform::ByteView file) {
     std::optional<engine::SoundLibrary> library = engine::SoundLibrary::parse(file);
-    if (!library) return engine::trace("The sound library is damaged:", _address);
+    if (!library) return engine::host().log("The sound library is damaged: " + _address);
     for (const engine::SoundLibrary::Entry& entry : library->entries)
         _soundNames.insert(entry.name);
     engine::sounds().add(std::move(*library));

@@ -4,11 +4,11 @@
 #include "platform/common/PictureHeader.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <stb/stb_image_write.h>
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -18,56 +18,61 @@ namespace {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
-/// With a palette, or as RGBA.
-Surface loadSurface(ByteView encoded) {
-    Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_TRUE));
-    if (!loaded) return nullptr;
-    const Uint32 format = loaded->format->format;
-    if (format == SDL_PIXELFORMAT_INDEX8 || format == SDL_PIXELFORMAT_RGBA32) return loaded;
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+std::optional<Picture> decodeWithSdl(ByteView encoded) {
+    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_TRUE));
+    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!surface) return {};
+
+    // Rows of four-byte pixels have no padding.
+    const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
+    Bytes pixels(first, first + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
+    premultiply(pixels);
+    return Picture({surface->w, surface->h}, std::move(pixels));
 }
 
 /// Touching an atlas's memory for the first time costs more than decoding it, unless it comes in large pages.
-Bytes roomForPixels(const SDL_Surface& surface) {
+Bytes roomFor(std::size_t size) {
     constexpr std::size_t LARGE_PAGE = std::size_t{2} << 20;
-    const std::size_t size = static_cast<std::size_t>(surface.w) * surface.h * Picture::BYTES_PER_PIXEL;
-    Bytes pixels;
-    pixels.reserve(size);
-    void* first = pixels.data();
+    Bytes room;
+    room.reserve(size);
+    void* first = room.data();
     if (std::size_t left = size; std::align(LARGE_PAGE, LARGE_PAGE, first, left)) madvise(first, left, MADV_HUGEPAGE);
-    pixels.resize(size);
-    return pixels;
+    room.resize(size);
+    return room;
 }
 
-/// Most atlases have a palette. Premultiplying that, and not every pixel, takes a good part off the launch.
-Bytes expandPalette(SDL_Surface& surface) {
-    constexpr int PIXEL = Picture::BYTES_PER_PIXEL;
-    constexpr int MOST_COLOURS = 256;
-    const SDL_Palette& palette = *surface.format->palette;
-    std::array<std::uint8_t, std::size_t{MOST_COLOURS} * PIXEL> colours{};
-    std::memcpy(colours.data(), palette.colors, sizeof(SDL_Color) * std::min(palette.ncolors, MOST_COLOURS));
-    if (Uint32 key = 0; SDL_GetColorKey(&surface, &key) == 0 && key < MOST_COLOURS) colours[key * PIXEL + 3] = 0;
-    premultiply(colours);
-
-    Bytes pixels = roomForPixels(surface);
-    std::uint8_t* next = pixels.data();
-    for (std::ptrdiff_t y = 0; y < surface.h; ++y) {
-        const ByteView row(static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch, surface.w);
-        for (const std::size_t index : row) {
-            std::memcpy(next, &colours[index * PIXEL], PIXEL);
-            next += PIXEL;
-        }
-    }
-    return pixels;
+Picture fromPalette(Size size, Bytes indices, Bytes palette) {
+    premultiply(palette);
+    auto writeRows = [size, indices = std::move(indices), palette = std::move(palette)](int first,
+                                                                                        std::span<std::uint8_t> rows) {
+        constexpr std::size_t PIXEL = Picture::BYTES_PER_PIXEL;
+        const std::uint8_t* index = &indices[static_cast<std::size_t>(first) * size.width];
+        const std::uint8_t* colours = palette.data();
+        for (std::size_t at = 0; at < rows.size(); at += PIXEL)
+            std::memcpy(&rows[at], colours + *index++ * PIXEL, PIXEL);
+    };
+    return {size, std::move(writeRows)};
 }
 
-Bytes premultipliedPixels(SDL_Surface& surface) {
-    if (surface.format->palette) return expandPalette(surface);
-    // Rows of four-byte pixels have no padding.
-    Bytes pixels = roomForPixels(surface);
-    std::memcpy(pixels.data(), surface.pixels, pixels.size());
+// SDL_image would leave several full-colour copies of an atlas in memory. Its own PNG decoder, asked directly, makes
+// one, and keeps a picture with a palette at a byte a pixel.
+std::optional<Picture> decodePng(ByteView encoded, Size size) {
+    constexpr std::size_t PALETTE_SIZE = 256;
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, encoded.data(), encoded.size())) return {};
+
+    const bool hasPalette = (png.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
+    png.format = hasPalette ? PNG_FORMAT_RGBA_COLORMAP : PNG_FORMAT_RGBA;
+    Bytes pixels = roomFor(static_cast<std::size_t>(size.width) * size.height * PNG_IMAGE_PIXEL_SIZE(png.format));
+    Bytes palette(PALETTE_SIZE * Picture::BYTES_PER_PIXEL);
+    const bool isSizeAsMeasured = size == Size{static_cast<int>(png.width), static_cast<int>(png.height)};
+    const bool isRead = isSizeAsMeasured && png_image_finish_read(&png, nullptr, pixels.data(), 0, palette.data());
+    png_image_free(&png);
+    if (!isRead) return {};
+
+    if (hasPalette) return fromPalette(size, std::move(pixels), std::move(palette));
     premultiply(pixels);
-    return pixels;
+    return Picture(size, std::move(pixels));
 }
 
 Bytes straightPixels(const Picture& picture) {
@@ -84,10 +89,9 @@ Bytes straightPixels(const Picture& picture) {
 } // namespace
 
 std::optional<Picture> decodePicture(ByteView encoded) {
-    if (!measurePicture(encoded)) return {};
-    const Surface surface = loadSurface(encoded);
-    if (!surface) return {};
-    return Picture({surface->w, surface->h}, premultipliedPixels(*surface));
+    const std::optional<Size> size = measurePicture(encoded);
+    if (!size) return {};
+    return isPng(encoded) ? decodePng(encoded, *size) : decodeWithSdl(encoded);
 }
 
 std::optional<Picture> decodePictureLazily(Bytes encoded) {
@@ -95,11 +99,14 @@ std::optional<Picture> decodePictureLazily(Bytes encoded) {
     const std::optional<Size> size = measurePicture(encoded);
     if (!size || !isPng(encoded) || !asText(encoded).ends_with(PNG_END)) return decodePicture(encoded);
 
-    return Picture(*size, [encoded = std::move(encoded)] {
-        const Surface surface = loadSurface(encoded);
-        if (!surface) throw std::runtime_error(std::string("Damaged PNG: ") + IMG_GetError());
-        return premultipliedPixels(*surface);
-    });
+    auto writeRows = [encoded = std::move(encoded), picture = std::optional<Picture>(),
+                      scratch = Bytes()](int first, std::span<std::uint8_t> rows) mutable {
+        if (!picture) picture = decodePicture(encoded);
+        if (!picture) throw std::runtime_error("Damaged PNG");
+        const ByteView source = picture->rows(first, static_cast<int>(rows.size() / picture->rowSize()), scratch);
+        std::copy(source.begin(), source.end(), rows.begin());
+    };
+    return Picture(*size, std::move(writeRows));
 }
 
 Bytes encodePng(const Picture& picture) {
