@@ -7,7 +7,8 @@
 
 namespace sounds {
 
-inline constexpr int RATE = 44100;
+/// Nothing in the game sounds above 16 kHz, and the music is decoded into memory whole.
+inline constexpr int RATE = 32000;
 
 /// One channel of samples; 1 is full scale.
 using Signal = std::vector<float>;

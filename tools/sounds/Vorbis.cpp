@@ -11,7 +11,7 @@ namespace {
 class Encoder {
 public:
     explicit Encoder(std::size_t channelCount) {
-        constexpr float QUALITY = 0.35F;
+        constexpr float QUALITY = 0.25F;
         vorbis_info_init(&_info);
         if (vorbis_encode_init_vbr(&_info, static_cast<long>(channelCount), RATE, QUALITY) != 0)
             throw std::runtime_error("the Vorbis encoder refuses the format");
