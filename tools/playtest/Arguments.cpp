@@ -32,6 +32,14 @@ double toAmount(std::string_view word) {
     return number;
 }
 
+double toStep(std::string_view word) {
+    const std::size_t slash = word.find('/');
+    const double seconds = toAmount(word.substr(0, slash));
+    const double frames = slash == std::string_view::npos ? 1 : toAmount(word.substr(slash + 1));
+    if (seconds == 0 || frames == 0) throw BadCommand("not the length of a frame: " + std::string(word));
+    return seconds / frames;
+}
+
 int toCount(std::string_view word) {
     return toWhole<int>(word);
 }

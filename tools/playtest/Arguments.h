@@ -13,6 +13,8 @@ namespace playtest {
 double toNumber(std::string_view word);
 /// A number that is not negative.
 double toAmount(std::string_view word);
+/// The length of a frame: seconds, or a fraction such as 1/60.
+double toStep(std::string_view word);
 int toCount(std::string_view word);
 std::uint64_t toSeed(std::string_view word);
 

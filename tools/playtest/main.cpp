@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "game/model/data/XMLassets.h"
 #include "platform/native/Files.h"
 #include "playtest/Arguments.h"
 #include "playtest/Script.h"
@@ -18,6 +19,10 @@ std::map<std::string, std::string> readDataFolder(const std::filesystem::path& f
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".xml") continue;
+        if (!game::XMLassets::hasFile(entry.path().filename().string())) {
+            std::cerr << "playtest: " << entry.path().string() << " replaces nothing\n";
+            continue;
+        }
         const auto bytes = platform::readFile(entry.path());
         if (!bytes) throw BadCommand("cannot read " + entry.path().string());
         files[entry.path().filename()] = platform::asText(*bytes);
@@ -49,10 +54,9 @@ int run(int argc, char** argv) {
                           {"--seed", [&](const std::string& value) { options.host.seed = toSeed(value); }},
                           {"--saves", [&](const std::string& value) { options.host.savesFolder = value; }},
                           {"--data", [&](const std::string& value) { options.data = readDataFolder(value); }},
-                          {"--step", [&](const std::string& value) { options.host.step = toAmount(value); }},
+                          {"--step", [&](const std::string& value) { options.host.step = toStep(value); }},
                           {"--edition", [&](const std::string& value) { options.host.edition = toEdition(value); }},
                       });
-    if (options.host.step == 0) throw BadCommand("a frame must take some time");
     if (scripts.size() > 1) throw BadCommand("one script at most");
 
     std::ifstream file;

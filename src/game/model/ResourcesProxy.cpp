@@ -15,13 +15,13 @@ void ResourcesProxy::setStartResources() {
 
 void ResourcesProxy::addResource(std::string_view id, int value, int sc) {
     if (unitsCost == 0) unitsCost = sc;
-    _dicResourcesCount[std::string(id)] = value;
+    dicStartResourcesCount[std::string(id)] = value;
     currMoneyOfLvl += sc;
 }
 
 int ResourcesProxy::getResourceSum(std::string_view id) const {
-    const auto found = _dicResourcesCount.find(id);
-    return found == _dicResourcesCount.end() ? 0 : found->second;
+    const auto found = dicStartResourcesCount.find(id);
+    return found == dicStartResourcesCount.end() ? 0 : found->second;
 }
 
 void ResourcesProxy::addResourseToField(IResource& resource) {

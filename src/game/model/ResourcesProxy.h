@@ -28,9 +28,8 @@ public:
     /// The first reward of the run.
     int unitsCost = 0;
     int currMoneyOfLvl = 0;
-
-private:
-    std::map<std::string, int, std::less<>> _dicResourcesCount;
+    /// The sums by resource id.
+    std::map<std::string, int, std::less<>> dicStartResourcesCount;
 };
 
 } // namespace game

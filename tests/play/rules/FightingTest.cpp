@@ -1,3 +1,4 @@
+#include "game/controller/managers/SubUnitsManager.h"
 #include "game/controller/managers/TowersManager.h"
 #include "game/controller/managers/UnitsManager.h"
 #include "game/model/data/Global.h"
@@ -144,6 +145,24 @@ TEST(Targets, RiderGetsTheFirstTowerInReachAndGoesSoonAfterItsCarrier) {
     proxy<UnitsProxy>().removeUnitFromStage(*rhino);
     siege.frames(10);
     EXPECT_TRUE(rider->isDead);
+}
+
+TEST(Targets, NearestOpponentIsOfferedOnlyWithinReach) {
+    Siege siege;
+    const auto rhino = dummy("UnitRhino", 1, 100);
+    const auto rider = rhino->subUnit.lock();
+    dummy("UnitGoblin", 2, 100);
+    const auto far = dummy("UnitDragonGreen", 9, 100);
+    const auto near = dummy("UnitDragonGreen", 5, 100);
+    far->y = near->y = rhino->y;
+
+    for (const double range : {1, 20}) {
+        rhino->atackRange = rider->atackRange = near->atackRange = range;
+        const std::shared_ptr<IUnit> expected = range > 1 ? near : nullptr;
+        EXPECT_EQ(UnitsManager::getInstance().checkDistanceAndShot(*rhino), expected);
+        EXPECT_EQ(SubUnitsManager::getInstance().checkDistanceAndShot(*rider), expected);
+        EXPECT_NE(UnitsManager::getInstance().checkDistanceAndShot(*near), nullptr) << "a dragon flies to its prey";
+    }
 }
 
 TEST(Hits, AllysShotTurnsEveryEnemyThatCanAnswerIt) {

@@ -233,6 +233,29 @@ TEST(Level, LinesOfAWaveRunSideBySideOneTickSlowerThanTheirDelay) {
     EXPECT_TRUE(waves.isWavesFinished);
 }
 
+TEST(Level, NextWaveWaitsItsDelayButNotForKills) {
+    const auto wave = [](const std::string& delay, const std::string& enemy) {
+        return "<wave><delay>" + delay + "</delay><enemy><id>" + enemy +
+               "</id><start>0</start><delay>100</delay><amount>1</amount><side>left</side></enemy></wave>";
+    };
+    std::string levels = loneGoblin().toXml();
+    levels.insert(levels.find("</waves>"), wave("100", "e_2_01") + wave("0", "e_1_01"));
+    playtest::Player game({.data = {{"levels.xml", levels}}});
+    game.pickSlot();
+    game.startLevel(1);
+    slayAll();
+
+    auto& waves = WavesUnitsManager::getInstance();
+    waves.init();
+    std::vector<int> standing;
+    for (int tick = 0; tick < 8; ++tick) {
+        waves.wavesWorking(0.0625);
+        standing.push_back(proxy<UnitsProxy>().unitsEnemyLen());
+    }
+    EXPECT_THAT(standing, ElementsAre(1, 1, 1, 1, 2, 2, 3, 3));
+    EXPECT_EQ(waves.getAmountUnitsOfWavesInCurrLvl(), 3);
+}
+
 TEST(Level, TimeScoreRunsDownOnlyDuringPlay) {
     Siege siege({}, {.host = {.step = 0.03}});
     auto& score = ScoreManager::getInstance();

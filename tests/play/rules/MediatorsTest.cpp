@@ -1,5 +1,7 @@
+#include "game/model/FormsProxy.h"
 #include "game/view/explosions/IExplosion.h"
 #include "game/view/mediators/ObjectMediators.h"
+#include "game/view/mediators/TowersMediator.h"
 #include "play/rules/Siege.h"
 
 namespace game {
@@ -52,6 +54,32 @@ TEST(Mediators, PopUpThatLeavesTheTickRunningStillHaltsTheField) {
     siege.frames(2);
     EXPECT_GT(goblin->x, std::get<0>(before));
     EXPECT_GT(dust->content->currentFrame(), std::get<2>(before));
+}
+
+TEST(Mediators, PlaceNothingWithoutAGameScreen) {
+    Siege siege;
+    proxy<FormsProxy>().regVO.dicRegistered.erase("FormGame");
+    siege.tap(Siege::slotOf("TowerWall"));
+    siege.tap(Siege::centerOf("MagicFire"));
+    siege.settle();
+
+    EXPECT_TRUE(isOnBus("TowerMediator_2"));
+    EXPECT_TRUE(isOnBus("MagicMediator_1"));
+    EXPECT_TRUE(proxy<MagicProxy>().arrMagicsOnField().empty());
+}
+
+TEST(Mediators, TowersAreHitAndRaisedOnRequest) {
+    Siege siege(withStack(4, {WALL}));
+    const auto wall = towerAt({6, 4});
+    postNotification(TWEENING_TOWERS_DELAY, {.vtowers = {wall}});
+    dynamic_cast<TowersMediator&>(*engine::Facade::getInstance().findMediator(TowersMediator::NAME)).tweeningTowers();
+    EXPECT_TRUE(siege.waitUntil([&] { return towerAt({5, 4}) == wall; }, 1));
+    siege.settle();
+
+    postNotification(HIT_TOWER, {.t = wall, .d = wall->hp() - 1});
+    EXPECT_FALSE(wall->isDead);
+    postNotification(HIT_TOWER, {.t = wall, .d = 1});
+    EXPECT_THAT(stackIn(4), IsEmpty());
 }
 
 } // namespace

@@ -111,6 +111,46 @@ TEST(Stacking, TowerSnatchedFromAFullColumnGoesBackInAtTheTop) {
     EXPECT_EQ(stackIn(4), expected);
 }
 
+TEST(Stacking, SnatchedTowerGoesInUnderTheOneItIsDroppedOn) {
+    Siege siege(withStack(4, {WALL, RIFLES, ARCHERY}));
+    const auto old = stackIn(4);
+    siege.snatch({6, 4});
+    siege.letGoOver({4, 4}, Siege::JERK);
+    siege.settle();
+    EXPECT_THAT(stackIn(4), ElementsAre(old[1], old[0], old[2]));
+
+    siege.snatch({4, 4});
+    siege.letGoOver({6, 4}, Siege::JERK);
+    siege.settle();
+    EXPECT_THAT(stackIn(4), ElementsAre(old[2], old[1], old[0]));
+}
+
+TEST(Stacking, FallingTowerCanBeCaught) {
+    for (int head = 0; head < 4; ++head) {
+        for (const Cell goal : {Cell{6, 8}, OUTSIDE}) {
+            SCOPED_TRACE(testing::Message() << head << " frames, to column " << goal.col);
+            Siege siege(withStack(4, {WALL, WALL, RIFLES, ARCHERY}));
+            const auto old = stackIn(4);
+            const auto caught = old[2];
+            knockDown(old[0]);
+            knockDown(old[1]);
+            siege.frames(head);
+
+            const Point grip = Siege::onStage(caught->position() + caught->size() * 0.75);
+            siege.down(grip);
+            const Point place = caught->position();
+            siege.wait(1);
+            EXPECT_EQ(caught->position(), place);
+            EXPECT_THAT(stackIn(4), ElementsAre(old[3]));
+
+            siege.move(grip);
+            siege.letGoOver(goal);
+            siege.settle();
+            EXPECT_EQ(stackIn(goal.col == OUTSIDE.col ? 4 : goal.col).back(), caught);
+        }
+    }
+}
+
 TEST(Stacking, TowerWhosePlaceTheBaseHasTakenIsSetOnTopOfIt) {
     Siege siege(withStack(6, {WALL, BASE}));
     const auto old = stackIn(6);
@@ -182,6 +222,23 @@ TEST(Stacking, NothingIsPickedUpWhileAReleasedTowerWaits) {
         EXPECT_THAT(stackIn(9), IsEmpty());
         EXPECT_TRUE(proxy<MagicProxy>().arrMagicsOnField().empty());
     }
+}
+
+TEST(Stacking, CarriedTowerWaitsWhileASecondFingerIsDown) {
+    Siege siege;
+    siege.down(Siege::slotOf("TowerWall"));
+    siege.holdOver({3, 4});
+    const auto carried = allOnScreen<ITower>().back();
+    const Point place = carried->position();
+
+    siege.down(Siege::slotOf("TowerCannon"), 1);
+    siege.holdOver({3, 8});
+    siege.up(Siege::slotOf("TowerCannon"), 1);
+    EXPECT_EQ(carried->position(), place);
+
+    siege.letGoOver({3, 8});
+    siege.settle();
+    EXPECT_THAT(stackIn(8), ElementsAre(carried));
 }
 
 TEST(Stacking, BarOfATowerHurtOnArrivalIsNotFull) {

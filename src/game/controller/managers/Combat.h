@@ -80,7 +80,7 @@ struct Nearest {
 
 /// The first of the objects with the smallest measure. Those that `measure` gives nothing for take no part.
 template <class T, class Measure>
-Nearest<T> findNearest(const SafeList<T>& objects, Measure measure) {
+Nearest<T> getMinDist(const SafeList<T>& objects, Measure measure) {
     Nearest<T> nearest;
     for (const auto& object : objects) {
         const std::optional<double> measured = measure(*object);

@@ -50,6 +50,13 @@ bool isFreeTile(const Tile* tile) {
     return tile && tile->isFree();
 }
 
+GameFieldManager::Towers towersOn(const std::vector<const Tile*>& tiles) {
+    GameFieldManager::Towers towers;
+    for (const Tile* tile : tiles)
+        if (tile->t) towers.push_back(tile->t);
+    return towers;
+}
+
 bool isCanSetRoof(const ITower& tower) {
     return tower.roofTower.expired() && !TowersManager::isTowerIsBaseByTower(tower);
 }
@@ -72,10 +79,14 @@ GameFieldManager::GameFieldManager()
 
 // Finding tiles
 
-Tile* GameFieldManager::tileAt(int row, int column) const {
+bool GameFieldManager::inMap(int column, int row) const {
+    // Between levels there are no tiles at all.
     const auto& rows = _gameProxy.arrTiles;
-    if (row < 0 || row >= std::ssize(rows) || column < 0 || column >= std::ssize(rows[row])) return nullptr;
-    return rows[row][column].get();
+    return row >= 0 && row < std::ssize(rows) && column >= 0 && column < std::ssize(rows[row]);
+}
+
+Tile* GameFieldManager::tileAt(int row, int column) const {
+    return inMap(column, row) ? _gameProxy.arrTiles[row][column].get() : nullptr;
 }
 
 Tile* GameFieldManager::tileBelow(const Tile* tile) const {
@@ -88,6 +99,20 @@ Tile* GameFieldManager::tileAbove(const Tile* tile) const {
 
 Tile* GameFieldManager::tileUnderCentre(const ITower& tower) const {
     return getTileByCoords(combat::referencePoint(tower));
+}
+
+std::vector<const Tile*> GameFieldManager::getTilesByTileAllVertical(const Tile* tile) const {
+    std::vector<const Tile*> tiles;
+    for (const Tile* cell = tile ? tileAt(0, tile->column) : nullptr; cell; cell = tileBelow(cell))
+        tiles.push_back(cell);
+    return tiles;
+}
+
+std::vector<const Tile*> GameFieldManager::getTilesByOverTileVertical(const Tile* tile) const {
+    std::vector<const Tile*> tiles;
+    for (const Tile* cell = tile; cell; cell = tileAbove(cell))
+        tiles.push_back(cell);
+    return tiles;
 }
 
 Tile* GameFieldManager::getTileById(std::string_view id) const {
@@ -245,17 +270,11 @@ bool GameFieldManager::isUnitExistsOnCurrTile(const Tile* tile) {
 }
 
 GameFieldManager::Towers GameFieldManager::getTowersVLineAll(const Tile* tile) const {
-    Towers towers;
-    for (const Tile* cell = tile ? tileAt(0, tile->column) : nullptr; cell; cell = tileBelow(cell))
-        if (cell->t) towers.push_back(cell->t);
-    return towers;
+    return towersOn(getTilesByTileAllVertical(tile));
 }
 
 GameFieldManager::Towers GameFieldManager::getTowersVLineOverTile(const Tile* tile) const {
-    Towers towers;
-    for (const Tile* cell = tile; cell; cell = tileAbove(cell))
-        if (cell->t) towers.push_back(cell->t);
-    return towers;
+    return towersOn(getTilesByOverTileVertical(tile));
 }
 
 int GameFieldManager::getTowerAmountInColumn(const ITower& tower) const {
@@ -270,13 +289,17 @@ bool GameFieldManager::isTowersLimitInVLine(const Tile* tile) const {
 // Dropping and falling
 
 bool GameFieldManager::prepareDrop(const ITower& tower) {
-    // A tower snatched away in one jerk still holds its old tile. Its own column must close up before it can go back
-    // in at another height.
+    if (isInItsOwnWay(tower)) updateField();
+    return isFieldAtRest();
+}
+
+// A tower snatched away in one jerk still holds its old tile. Dropped lower in the same column it would push itself,
+// and in a full column it would count against itself.
+bool GameFieldManager::isInItsOwnWay(const ITower& tower) const {
     const Tile* from = tileOf(tower);
     const Tile* to = tileUnderCentre(tower);
-    const bool holdsOldTile = from && from->t.get() == &tower;
-    if (holdsOldTile && to && to != from && to->column == from->column && !to->isLimit()) updateField();
-    return isFieldAtRest();
+    if (!from || from->t.get() != &tower || !to || to->isLimit() || to->column != from->column) return false;
+    return to->row > from->row || (to != from && isTowersLimitInVLine(to));
 }
 
 void GameFieldManager::trySetTowerOnTile(ITower& tower) {

@@ -91,18 +91,24 @@ public:
     void checkAndSetRoofs();
     void checkAvailabaleTileForNewTower(ITower& tower) const;
     void removeRoof(const ITower& tower);
+    /// Too early to do anything: which tower gets the roof is known only once this one is off the field.
+    static void createRoofUnderDestroyedTower(const ITower& /*tower*/) {}
 
     /// One step of the screen's shake; a power of 0 puts the screen back at rest.
     void joltingAfterExplosion(double power);
 
 private:
+    bool inMap(int column, int row) const;
     Tile* tileAt(int row, int column) const;
     Tile* tileBelow(const Tile* tile) const;
     Tile* tileAbove(const Tile* tile) const;
     Tile* tileUnderCentre(const ITower& tower) const;
+    std::vector<const Tile*> getTilesByTileAllVertical(const Tile* tile) const;
+    std::vector<const Tile*> getTilesByOverTileVertical(const Tile* tile) const;
     template <class Visit>
     void forTilesInRange(Point point, double range, double offSet, Visit visit) const;
     void initTiles();
+    bool isInItsOwnWay(const ITower& tower) const;
     bool isCanTakeDrop(const Tile* tile, const ITower& tower) const;
     void addTowerOnTile(ITower& tower, Tile& tile);
 

@@ -35,11 +35,11 @@ int ResourcesManager::getCurrentGold() const {
 }
 
 void ResourcesManager::rememberStartGold() {
-    _startResSum = getCurrentGold();
+    startResSum = getCurrentGold();
 }
 
 void ResourcesManager::resetResourcesOnLevelStart() {
-    _resourcesProxy.addResource(Constants::RESOURCE_GOLD, _startResSum);
+    _resourcesProxy.addResource(Constants::RESOURCE_GOLD, startResSum);
     _resourcesProxy.currMoneyOfLvl = 0;
 }
 

@@ -21,7 +21,7 @@ public:
 
     int getCurrentGold() const;
     void rememberStartGold();
-    int getStartGoldOfLevel() const { return _startResSum; }
+    int getStartGoldOfLevel() const { return startResSum; }
     /// Puts the gold back to what it was when the level was chosen.
     void resetResourcesOnLevelStart();
     void resetResourcesToDefault();
@@ -38,10 +38,12 @@ public:
     /// Refunds half the tower's price.
     static void sellTower(std::string_view tid);
 
+    /// The gold held when the level was chosen on the map.
+    int startResSum = 0;
+
 private:
     ResourcesProxy& _resourcesProxy;
     ScoreTFsProxy& _scoreTFsProxy;
-    int _startResSum = 0;
 };
 
 } // namespace game

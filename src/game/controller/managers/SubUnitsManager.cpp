@@ -119,7 +119,7 @@ std::shared_ptr<IUnit> SubUnitsManager::checkDistanceAndShot(const ISubUnit& rid
         if (&unit == carrier || unit.team == rider.team) return std::nullopt;
         return combat::distance(carrier->position(), unit.position()) + combat::sideSign(rider) * unit.width() / 2;
     };
-    const auto nearest = combat::findNearest(_unitsProxy.arrUnitsOnField(), measure);
+    const auto nearest = combat::getMinDist(_unitsProxy.arrUnitsOnField(), measure);
     return nearest.distance <= reachOf(rider) ? nearest.object : nullptr;
 }
 

@@ -35,6 +35,8 @@ constexpr double MIDDLE_STATE_FROM = 0.4;
 /// A shot leaves this far in from the tower's edge, and this far below its middle.
 constexpr double MUZZLE_INSET = 4;
 constexpr double MUZZLE_DROP = 5;
+/// Sparks fly from a sixth of the way into the tower's left side, or this far into its right.
+constexpr double SPARKS_LEFT_DIVISOR = 6;
 constexpr double SPARKS_RIGHT_INSET = 10;
 constexpr double DUST_LIFT = 10;
 
@@ -58,12 +60,15 @@ TowersManager::TowersManager()
 // The towers' pass
 
 void TowersManager::checkDistanceAndShot() {
-    const bool isAnyTowerTileHaveUnits = _towersProxy.arrTowersOnField.findIf(standsOnUnits) != nullptr;
-    _serchDelay = isAnyTowerTileHaveUnits ? MAX_SEARCH : std::min(_serchDelay + 1, MAX_SEARCH);
+    _serchDelay = isAnyTowerTileHaveUnits() ? MAX_SEARCH : std::min(_serchDelay + 1, MAX_SEARCH);
     if (_serchDelay < MAX_SEARCH) return;
 
     for (const auto& tower : _towersProxy.arrTowersOnField)
         takeTurn(*tower);
+}
+
+bool TowersManager::isAnyTowerTileHaveUnits() const {
+    return _towersProxy.arrTowersOnField.findIf(standsOnUnits) != nullptr;
 }
 
 void TowersManager::takeTurn(ITower& tower) {
@@ -129,7 +134,7 @@ void TowersManager::searchTarget(ITower& tower) const {
         return std::abs(combat::frontPoint(unit, combat::sideSign(unit)).x - centreX);
     };
 
-    const auto nearest = combat::findNearest(_unitsProxy.arrUnitsOnField(), measure);
+    const auto nearest = combat::getMinDist(_unitsProxy.arrUnitsOnField(), measure);
     if (nearest.distance <= limit) tower.setTarget(nearest.object);
 }
 
@@ -167,7 +172,7 @@ void TowersManager::checkHitWithMelee(ITower& tower, IViewElement& agressor, dou
         if (auto* unit = dynamic_cast<IUnit*>(&agressor)) fightBack(tower, *unit);
         tower.setHp(tower.hp() - damage);
         const Point size = tower.size();
-        const double sparksX = isOnRight ? size.x / 6 : size.x - SPARKS_RIGHT_INSET;
+        const double sparksX = isOnRight ? size.x / SPARKS_LEFT_DIVISOR : size.x - SPARKS_RIGHT_INSET;
         combat::showHitEffect(SPARKS, tower.position() + Point{sparksX, size.y / 2});
     }
     if (tower.hp() <= 0) {
@@ -279,6 +284,10 @@ void TowersManager::updateTowerSlots() {
         slot->tf().setText(std::to_string(std::max(amountLeft(slot->towerId()), 0)));
         slot->setDisbaled(!isCanTakeTower(slot->towerId()));
     }
+    updateTFsFields();
+}
+
+void TowersManager::updateTFsFields() const {
     postNotification(UPDATED_TF,
                      {.id = TOWERS_COUNTER, .valueA = standingAmount(), .valueB = allowedAmount(GameIDs::TOWER_BASE)});
 }

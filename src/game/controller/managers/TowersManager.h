@@ -61,6 +61,7 @@ public:
 private:
     static constexpr int MAX_SEARCH = 20;
 
+    bool isAnyTowerTileHaveUnits() const;
     void takeTurn(ITower& tower);
     void crushUnitsUnder(ITower& tower);
     void breakOn(ITower& tower, IUnit& unit, double weight);
@@ -72,6 +73,7 @@ private:
     int amountLeft(std::string_view id) const;
     int standingAmount() const;
     bool isCanTakeTower(std::string_view id) const;
+    void updateTFsFields() const;
 
     GameProxy& _gameProxy;
     TowersProxy& _towersProxy;

@@ -91,7 +91,7 @@ void UnitsManager::searchTowerInReach(IUnit& unit) const {
 void UnitsManager::searchNearestTower(IUnit& unit) const {
     if (unit.farTarget) return;
     const auto measure = [&](const ITower& tower) { return combat::distance(unit.position(), tower.position()); };
-    unit.farTarget = combat::findNearest(_towersProxy.arrTowersOnField, measure).object;
+    unit.farTarget = combat::getMinDist(_towersProxy.arrTowersOnField, measure).object;
 }
 
 void UnitsManager::searchNearestEnemy(IUnit& unit) const {
@@ -100,7 +100,7 @@ void UnitsManager::searchNearestEnemy(IUnit& unit) const {
         if (!isOpponent(unit, other)) return std::nullopt;
         return combat::distance(unit.position(), other.position()) + combat::sideSign(other) * other.width() / 2;
     };
-    unit.farTarget = combat::findNearest(_unitsProxy.arrUnitsOnField(), measure).object;
+    unit.farTarget = combat::getMinDist(_unitsProxy.arrUnitsOnField(), measure).object;
 }
 
 // Movement
@@ -326,7 +326,7 @@ std::shared_ptr<IUnit> UnitsManager::checkDistanceAndShot(IUnit& unit) const {
         return combat::distance(combat::frontPoint(unit, combat::signToward(unit, other)),
                                 combat::referencePoint(other));
     };
-    const auto nearest = combat::findNearest(_unitsProxy.arrUnitsOnField(), measure);
+    const auto nearest = combat::getMinDist(_unitsProxy.arrUnitsOnField(), measure);
     if (!nearest.object || !isSet(unit.atackRange)) return nullptr;
 
     const bool isAlliedFlyer = unit.team == Constants::TEAM_ALLY && unit.type == Constants::TYPE_AIR;

@@ -20,6 +20,14 @@ namespace {
 
 constexpr double MILLISECONDS_A_SECOND = 1000;
 
+/// The fewest releases that the wave still lasts: as many as its longest line has left.
+int getMinAmountOfUnits(const std::vector<WaveLine>& lines) {
+    int amount = 0;
+    for (const WaveLine& line : lines)
+        amount = std::max(amount, line.amount);
+    return amount;
+}
+
 void createNewUnit(const WaveLine& line) {
     if (line.id.empty()) return;
     postNotification(CREATE_UNIT, {.cl = Imports::find(Imports::UNITS, line.id),
@@ -36,10 +44,17 @@ WavesUnitsManager::WavesUnitsManager()
 }
 
 void WavesUnitsManager::init() {
+    clearData();
     _arrWaves = _gameProxy.arrUnitsWaves();
-    _waveInd = 0;
     _delayFinish = _gameProxy.delayFinish;
     nextWave();
+}
+
+void WavesUnitsManager::clearData() {
+    _arrWaves.clear();
+    _waveInd = 0;
+    _currWave.reset();
+    _delayFinish = 0;
 }
 
 void WavesUnitsManager::nextWave() {
@@ -62,8 +77,7 @@ void WavesUnitsManager::wavesWorking(double step) {
         return;
     }
 
-    const auto& lines = _currWave->units;
-    if (std::any_of(lines.begin(), lines.end(), [](const WaveLine& line) { return line.amount > 0; }))
+    if (getMinAmountOfUnits(_currWave->units) > 0)
         releaseUnits(milliseconds);
     else
         nextWave();

@@ -20,6 +20,7 @@ public:
 
     /// Starts the current level's waves from the first.
     void init();
+    void clearData();
     /// One tick of `step` seconds.
     void wavesWorking(double step);
     int getAmountUnitsOfWavesInCurrLvl() const;

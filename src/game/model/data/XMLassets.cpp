@@ -44,8 +44,12 @@ platform::Picture smokePuff() {
 
 } // namespace
 
+bool XMLassets::hasFile(std::string_view fileName) {
+    return !embedded::data(fileName).empty();
+}
+
 void XMLassets::replaceFile(std::string_view fileName, std::string text) {
-    if (embedded::data(fileName).empty()) throw DataError(std::string(fileName) + ": the game has no such data file");
+    if (!hasFile(fileName)) throw DataError(std::string(fileName) + ": the game has no such data file");
     ReplacedFiles::getInstance().textByName[std::string(fileName)] = std::move(text);
 }
 

@@ -24,6 +24,7 @@ public:
     /// For the rest of this run, reads `text` in place of the packed file of this name ("levels.xml"). For tools and
     /// tests; catalogues are read once, so call it before the game starts. Throws when there is no such file.
     static void replaceFile(std::string_view fileName, std::string text);
+    static bool hasFile(std::string_view fileName);
 
     static DataFile getGameConfigXML();
     static DataFile getlevelsXML();

@@ -136,9 +136,9 @@ void MagicsMediator::interests(Interests& on) {
         magic.setMagicsVO(body.d.mVo);
         magic.sectorsTimer = body.d.timer;
         if (!body.d.id.empty()) magic.id = body.d.id;
+        registerMediator<MagicMediator>(body.m);
         if (!formGame()) return;
 
-        registerMediator<MagicMediator>(body.m);
         proxy<MagicProxy>().addMagicToField(magic);
         postNotification(START_DRAG_VIEW_ELEMENT, body.m);
     });

@@ -28,8 +28,6 @@ namespace {
 constexpr double RELEASE_DELAY = 0.1;
 /// A spell let go nearer than this to where it was taken is put back.
 constexpr double CAST_DISTANCE = 150;
-/// Spells are carried on a field layer, which lies half a cell to the left and this much higher.
-constexpr double FIELD_LIFT = 10;
 /// Lines a spell's icon up with the finger once the ring has grown around it.
 constexpr Point RING_NUDGE{12, 6};
 
@@ -123,7 +121,8 @@ void PlayerHand::carry(IMagic& magic, const Touch& touch) {
     // The first touch always places it: the length of the throw is measured from there.
     if (_isAiming && !GameFieldManager::getInstance().isAllTowersOnTiles(nullptr)) return;
 
-    magic.setPosition(touchPoint(touch) - magic.size() * 0.5 + Point{cellSize() / 2, FIELD_LIFT});
+    // A spell is carried on a layer of the field.
+    magic.setPosition(touchPoint(touch) - magic.size() * 0.5 + proxy<GameProxy>().pOffsetC);
     if (std::exchange(_isAiming, true)) return;
 
     magic.createRadiusCircle(magic.range * cellSize());
@@ -168,9 +167,11 @@ void PlayerHand::press(const Touch& touch) {
 }
 
 void PlayerHand::lift(ITower& tower) {
-    const auto& field = GameFieldManager::getInstance();
-    if (tower.cantSell || !tower.isOnTile || !field.isTowerAtRest(tower) || !field.isAllTowersOnTiles(&tower)) return;
+    auto& field = GameFieldManager::getInstance();
+    // This tower must stand too: caught on its way back, it would have no place to return to.
+    if (tower.cantSell || !field.isAllTowersOnTiles(nullptr)) return;
 
+    const bool isFalling = !field.isTowerAtRest(tower);
     _touchedTower = shared(&tower);
     tower.startPos = tower.position();
     tower.isOutOfDist = false;
@@ -178,6 +179,13 @@ void PlayerHand::lift(ITower& tower) {
     tower.isOnTile = false;
     tower.movedFromTile = true;
     showCeiling(true);
+    if (!isFalling) return;
+
+    // Caught in mid-air, it gives up its tile at once: the tower above may already be dropping into it.
+    Tweener::removeTweens(tower);
+    tower.isMoving = false;
+    tower.isNeedForDropEffect = false;
+    field.updateField();
 }
 
 void PlayerHand::dragLifted(const Touch& touch) {

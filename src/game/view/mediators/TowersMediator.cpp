@@ -75,26 +75,25 @@ void TowersMediator::countDownToDefeat(double step) {
 // Coming and going
 
 void TowersMediator::addPanelTower(const AddTower& body) {
-    if (!formGame()) return;
-
     ITower& tower = *body.t;
     if (!body.d.id.empty()) tower.id = body.d.id;
     tower.setTowerVO(body.d.towerVo);
     tower.setPosition(tower.startPos);
     registerMediator<TowerMediator>(body.t);
+    if (!formGame()) return;
+
     Global::gameContainer()->addChild(body.t);
     postNotification(START_DRAG_VIEW_ELEMENT, body.t);
 }
 
 void TowersMediator::addStartTower(const AddStartTower& body) {
-    if (!formGame()) return;
-
     ITower& tower = *body.t;
     tower.towerLevel = (body.d.upLvl == 0 ? 1 : body.d.upLvl) - 1;
     tower.setTowerVO(body.d.towerVo);
     tower.isStartTower = true;
     if (!body.d.id.empty()) tower.id = body.d.id;
     registerMediator<TowerMediator>(body.t);
+    if (!formGame()) return;
 
     auto& baseTower = proxy<TowersProxy>().baseTower;
     if (!baseTower && TowersManager::isTowerIsBaseByTower(tower)) baseTower = body.t;
@@ -119,6 +118,7 @@ void TowersMediator::removeTower(const std::shared_ptr<ITower>& tower) {
     auto& field = GameFieldManager::getInstance();
     auto& towers = TowersManager::getInstance();
 
+    GameFieldManager::createRoofUnderDestroyedTower(*tower);
     ResourcesManager::sellTower(tower->id);
     UnitsManager::getInstance().checkUnitTarget(*tower);
     if (towers.isTowerExistsOnField(*tower) && TowersManager::isTowerIsBaseByTower(*tower)) _gameFinished = true;

@@ -24,6 +24,8 @@ public:
 
     /// Moves the towers last handed over for it one tile up.
     void tweeningTowers();
+    /// The towers of a push all start together, so there is no delay to set.
+    static void setDelayToMoveTowers() {}
 
     /// Ends a tower from the panel that never reached the field: no effects, and its slot loses nothing.
     static void discardTower(ITower& tower);
