@@ -29,7 +29,7 @@ void FormsProxy::removeFormFromField(IForm& form, bool removeFromDic) {
     if (!removeFromDic)
         form.destroy();
     else if (const auto entry = regVO.dicRegistered.extract(shortClassName(typeid(form))))
-        entry.mapped()->destroy();
+        if (const auto registered = entry.mapped().lock()) registered->destroy();
     arrForms.remove(shown.get());
 }
 

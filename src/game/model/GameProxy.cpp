@@ -247,11 +247,15 @@ void GameProxy::pauseGame(bool tweenStop, bool createPopUp) {
 }
 
 void GameProxy::resumeGame(bool tweenResume) {
-    _paused.reset();
-    restart({.tick = true,
-             .tweens = tweenResume,
-             .soundVolume = Music::SWITCHED_ON_VOLUME,
-             .musicVolume = Music::SWITCHED_ON_VOLUME});
+    const Paused everything{.tick = true,
+                            .tweens = tweenResume || (_paused && _paused->tweens),
+                            .soundVolume = Music::SWITCHED_ON_VOLUME,
+                            .musicVolume = Music::SWITCHED_ON_VOLUME};
+    // A pop-up can finish closing after the window has lost focus. The game then waits for the player's return.
+    if (_paused)
+        _paused = everything;
+    else
+        restart(everything);
 }
 
 void GameProxy::undoPause() {

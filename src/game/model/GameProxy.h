@@ -93,7 +93,7 @@ public:
 
     /// Stops the tick and mutes the game.
     void pauseGame(bool tweenStop = true, bool createPopUp = false);
-    /// Starts the tick and brings back the sound, whatever stopped them.
+    /// Starts the tick and brings back the sound, whatever stopped them. During a pause, undoPause() will do so.
     void resumeGame(bool tweenResume = true);
     /// Restores only what pauseGame() stopped, so a game that a pop-up had halted stays halted.
     void undoPause();

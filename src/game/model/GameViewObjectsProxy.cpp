@@ -18,7 +18,7 @@ void GameViewObjectsProxy::destroyViewObject(ViewClass vclass) {
     const auto entry = regVO.dicRegistered.extract(vclass.name());
     if (!entry) return;
     engine::trace("destroyViewObject", entry.key());
-    entry.mapped()->destroy();
+    if (const auto object = entry.mapped().lock()) object->destroy();
 }
 
 void GameViewObjectsProxy::addGameDisplayObjectInDicFromStage(GameViewObject& gameDisplayObject) {

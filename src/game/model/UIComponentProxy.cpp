@@ -14,7 +14,7 @@ void UIComponentProxy::createViewObject(ViewClass componentClass, const std::opt
 void UIComponentProxy::destroyViewObject(ViewClass vclass) {
     std::shared_ptr<IComponent> component;
     if (const auto entry = regVO.dicRegistered.find(vclass.name()); entry != regVO.dicRegistered.end())
-        component = std::static_pointer_cast<IComponent>(entry->second);
+        component = std::static_pointer_cast<IComponent>(entry->second.lock());
     GameViewObjectsProxy::destroyViewObject(vclass);
     postNotification(REMOVE_UI_COMPONENT_FROM_STAGE, component);
 }
@@ -40,7 +40,7 @@ void UIComponentProxy::removeComponentFromStage(IComponent& component) {
     const auto held = shared(&component);
     if (!arrComponetsInStage.remove(&component)) return;
     component.destroy();
-    std::erase_if(regVO.dicRegistered, [&held](const auto& entry) { return entry.second == held; });
+    std::erase_if(regVO.dicRegistered, [&held](const auto& entry) { return entry.second.lock() == held; });
 }
 
 void UIComponentProxy::forceRemoveComponentFromStage(IComponent& component) {

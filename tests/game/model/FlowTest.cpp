@@ -141,6 +141,21 @@ TEST_F(FlowTest, ComingBackToTheWindowLeavesThePausePopUpInCharge) {
     EXPECT_GT(Music::getVolume(), 0);
 }
 
+TEST_F(FlowTest, APopUpThatFinishesClosingInTheBackgroundWaitsForThePlayer) {
+    player.press("Button_MainMenu");
+    player.awaitComponent("ComponentPopUpPause");
+    player.press("Button_Game");
+    player.focus(false);
+    player.wait(1);
+    EXPECT_FALSE(playtest::isOpen("ComponentPopUpPause"));
+    EXPECT_FALSE(game.globalTimer.isRunning());
+    EXPECT_EQ(Music::getVolume() + SoundFX::getVolume(), 0);
+
+    player.focus(true);
+    EXPECT_EQ(ticksInFiveFrames(), 5);
+    EXPECT_GT(Music::getVolume(), 0);
+}
+
 TEST_F(FlowTest, ATearDownGoesInOrderAndLeavesNoLevel) {
     ASSERT_EQ(game.arrTiles.size(), 8U);
     const std::weak_ptr<Tile> corner = game.arrTiles[7].at(12);

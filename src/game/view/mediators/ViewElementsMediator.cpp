@@ -30,7 +30,7 @@ FormGame* ViewElementsMediator::formGame() {
     if (!forms) return nullptr;
     const auto& registered = forms->regVO.dicRegistered;
     const auto form = registered.find("FormGame");
-    return form == registered.end() ? nullptr : dynamic_cast<FormGame*>(form->second.get());
+    return form == registered.end() ? nullptr : dynamic_cast<FormGame*>(form->second.lock().get());
 }
 
 void ViewElementsMediator::addViewElement(const AddViewElement& body) {
