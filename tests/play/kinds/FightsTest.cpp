@@ -18,27 +18,27 @@ using testing::IsEmpty;
 
 struct Enemy {
     std::string id;
-    ElementType type;
     /// The class of what it fires; empty for a fighter.
     std::string shell;
+    ElementType type;
     bool blowsItselfUp = false;
 };
 
 const Enemy ENEMIES[] = {
-    {"e_1_01", Constants::TYPE_GROUND},
-    {"e_2_01", Constants::TYPE_GROUND},
-    {"e_2_02", Constants::TYPE_GROUND, "ShellUnitArrow"},
-    {"e_2_03", Constants::TYPE_GROUND},
-    {"e_3_01", Constants::TYPE_GROUND},
-    {"e_3_02", Constants::TYPE_GROUND, "ShellUnitArrow"},
-    {"e_3_03", Constants::TYPE_GROUND},
-    {"e_3_04", Constants::TYPE_GROUND, "ShellFireBall"},
-    {"e_4_01", Constants::TYPE_GROUND, "ShellRock"},
-    {"e_4_02", Constants::TYPE_GROUND},
-    {"e_4_03", Constants::TYPE_GROUND, "", true},
-    {"e_5_01", Constants::TYPE_AIR, "ShellDragonFireRed"},
-    {"e_5_02", Constants::TYPE_AIR, "ShellBomb"},
-    {"e_5_03", Constants::TYPE_AIR, "", true},
+    {"e_1_01", "", Constants::TYPE_GROUND},
+    {"e_2_01", "", Constants::TYPE_GROUND},
+    {"e_2_02", "ShellUnitArrow", Constants::TYPE_GROUND},
+    {"e_2_03", "", Constants::TYPE_GROUND},
+    {"e_3_01", "", Constants::TYPE_GROUND},
+    {"e_3_02", "ShellUnitArrow", Constants::TYPE_GROUND},
+    {"e_3_03", "", Constants::TYPE_GROUND},
+    {"e_3_04", "ShellFireBall", Constants::TYPE_GROUND},
+    {"e_4_01", "ShellRock", Constants::TYPE_GROUND},
+    {"e_4_02", "", Constants::TYPE_GROUND},
+    {"e_4_03", "", Constants::TYPE_GROUND, true},
+    {"e_5_01", "ShellDragonFireRed", Constants::TYPE_AIR},
+    {"e_5_02", "ShellBomb", Constants::TYPE_AIR},
+    {"e_5_03", "", Constants::TYPE_AIR, true},
 };
 
 class EnemyFight : public testing::TestWithParam<std::tuple<Enemy, std::string>> {};
@@ -235,6 +235,7 @@ TEST(FrozenUnit, NoPartOfItMovesOrFightsEvenWithATarget) {
         const auto bodies = allOnScreen<IUnit>();
         const auto poses = [&] {
             std::vector<decltype(poseOf(*unit))> all;
+            all.reserve(bodies.size());
             for (const auto& body : bodies)
                 all.push_back(poseOf(*body));
             return all;

@@ -121,7 +121,7 @@ TEST(Scenery, TheTurtleHidesForThreeToFourSecondsAndWalksOn) {
 TEST(Scenery, ATouchedBirdFallsAndAnotherComes) {
     Battle battle({.background = WINTER});
     const auto birds = allOnScreen<DecorBird>();
-    const auto bird = birds.front();
+    const auto& bird = birds.front();
     ASSERT_TRUE(battle.waitUntil([&] { return bird->content && bird->x > 100 && bird->x < 900; }, 15));
     EXPECT_LT(bird->scaleX * bird->xSpeed, 0) << "its picture faces left";
 
