@@ -162,7 +162,7 @@ TEST_F(SavesTest, ScoresAndLostTowersStayInTheirSlot) {
     const auto towersBonusOfAWin = [&] {
         player.startLevel(1);
         awaitWin();
-        const std::string bonus = player.state().texts.at("tfScoreSavedTowers");
+        std::string bonus = player.state().texts.at("tfScoreSavedTowers");
         leaveWin("Button_nextLevel");
         player.awaitForm("FormMap");
         return bonus;

@@ -1,6 +1,7 @@
 #include "game/controller/events/PropertySet.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Trace.h"
 #include "game/controller/events/PropsIDs.h"
