@@ -41,17 +41,28 @@ void Application::pointer(const platform::PointerEvent& event) {
     switch (event.phase) {
     case Phase::Hover: break;
     case Phase::Down:
+        _presses[event.id] = position;
         if (engine.isStarted()) engine._touches.enqueue(event.id, TouchPhase::began, position);
         break;
     case Phase::Move:
         if (engine.isStarted()) engine._touches.enqueue(event.id, TouchPhase::moved, position);
         break;
-    case Phase::Cancel: engine._touches.enqueue(event.id, TouchPhase::ended, position); break;
+    case Phase::Cancel:
+        _presses.erase(event.id);
+        engine._touches.cancel(event.id, position);
+        break;
     case Phase::Up:
         engine._touches.enqueue(event.id, TouchPhase::ended, position);
-        Window::getInstance().dispatchEvent(CLICK, {{}, pixel});
+        if (endsClick(event.id, position)) Window::getInstance().dispatchEvent(CLICK, {{}, pixel});
         break;
     }
+}
+
+/// A drag that happens to end over a link must not open it.
+bool Application::endsClick(int pointer, Point position) {
+    const auto press = _presses.extract(pointer);
+    Stage& stage = Engine::getInstance().stage();
+    return press && stage.hitTest(press.mapped()) == stage.hitTest(position);
 }
 
 void Application::resized() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "engine/Runtime.h"
+#include "engine/core/Geometry.h"
 #include "platform/Application.h"
 
 namespace engine {
@@ -24,7 +27,11 @@ public:
     void contextRestored() override;
 
 private:
+    bool endsClick(int pointer, Point position);
+
     Runtime _runtime;
+    /// Where on the stage each pointer went down.
+    std::map<int, Point> _presses;
 };
 
 } // namespace engine

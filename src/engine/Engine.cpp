@@ -18,7 +18,7 @@ void Engine::launch(RootFactory makeRoot) {
 }
 
 Matrix Engine::stageToWindow() const {
-    return {viewPort.width / _stage->stageWidth, 0, 0, viewPort.height / _stage->stageHeight, viewPort.x, viewPort.y};
+    return {contentScaleFactor(), 0, 0, viewPort.height / _stage->stageHeight, viewPort.x, viewPort.y};
 }
 
 std::optional<platform::Picture> Engine::drawToPicture() const {

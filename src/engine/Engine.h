@@ -48,6 +48,8 @@ public:
     void stop() { _isStarted = false; }
     bool isStarted() const { return _isStarted; }
 
+    /// Pixels of the window to one unit of the stage.
+    double contentScaleFactor() const { return viewPort.width / _stage->stageWidth; }
     /// From the stage to pixels of the window, and back.
     Matrix stageToWindow() const;
     Point windowToStage(Point pixel) const { return stageToWindow().inverted() * pixel; }

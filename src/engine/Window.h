@@ -15,7 +15,8 @@ inline constexpr EventType<> RESIZE{"resize"};
 inline constexpr EventType<> ACTIVATE{"activate"};
 inline constexpr EventType<> DEACTIVATE{"deactivate"};
 inline constexpr EventType<> SUSPEND{"suspend"};
-/// Sent from inside the machine's own event, when a browser still lets a page be opened.
+/// A press and its release on one object. Sent from inside the machine's own event, when a browser still lets a page be
+/// opened.
 inline constexpr EventType<ClickEvent> CLICK{"click"};
 
 /// The machine's window as the program sees it: the source of its events, and a place to show things above the engine.

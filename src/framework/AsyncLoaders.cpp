@@ -6,6 +6,8 @@
 #include "framework/extensions/MorvaneTraceModule.h"
 #include "platform/Address.h"
 #include "platform/Host.h"
+#include "platform/common/Limits.h"
+#include "platform/common/PictureHeader.h"
 
 namespace framework {
 namespace {
@@ -50,7 +52,9 @@ void AsyncLoaders::asyncLoadBytes(const std::string& path, BytesCallback callbac
 void AsyncLoaders::asyncLoadImage(const std::string& path, ImageCallback callback) {
     const std::string name = loggable(path);
     logSystem("asyncLoadImage", name);
-    asyncLoadBytes(path, [name, callback = std::move(callback)](std::optional<platform::Bytes> bytes) {
+    asyncLoadBytes(path, [name, isRemote = platform::isWebAddress(path),
+                          callback = std::move(callback)](std::optional<platform::Bytes> bytes) {
+        if (bytes && isRemote && !platform::measurePicture(*bytes, platform::REMOTE_PICTURE_SIDE_LIMIT)) bytes.reset();
         if (!bytes) {
             logSystem("Error asyncLoadImage. loaded bytes is null");
             callback(std::nullopt);

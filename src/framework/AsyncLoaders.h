@@ -28,6 +28,7 @@ public:
     using XmlCallback = std::function<void(Xml)>;
 
     static void asyncLoadBytes(const std::string& path, BytesCallback callback);
+    /// A picture from the web must be small enough to decode between two frames.
     static void asyncLoadImage(const std::string& path, ImageCallback callback);
     /// Reads from the package only.
     static void asyncLoadAtf(const std::string& path, BytesCallback callback);

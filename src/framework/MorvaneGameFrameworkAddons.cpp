@@ -1,5 +1,7 @@
 #include "framework/MorvaneGameFrameworkAddons.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -97,6 +99,7 @@ void Addons::traceBanner() {
 
 void Addons::ini(std::string appleId, const PrerollImage& preroll, const PrerollImage& prerollBorder, Xml descriptor,
                  ScaleMode scaleMode) {
+    _stage = &engine::Window::getInstance();
     _descriptor = std::move(descriptor);
     _appleId = std::move(appleId);
     _scaleMode = scaleMode;
@@ -124,10 +127,9 @@ void Addons::ini(std::string appleId, const PrerollImage& preroll, const Preroll
     MorvaneGameFrameworkAddonsLocalisation::ini();
 
     if (!isAir()) return;
-    auto& window = engine::Window::getInstance();
-    window.addEventListener(engine::SUSPEND, this, [] { logSystem("SUSPEND"); });
-    window.addEventListener(engine::ACTIVATE, this, [] { update(); });
-    window.addEventListener(engine::DEACTIVATE, this, [] { natificate(); });
+    _stage->addEventListener(engine::SUSPEND, this, [] { logSystem("SUSPEND"); });
+    _stage->addEventListener(engine::ACTIVATE, this, [] { update(); });
+    _stage->addEventListener(engine::DEACTIVATE, this, [] { natificate(); });
 }
 
 void Addons::setQuenrel(engine::Engine& quenrel) {
@@ -257,9 +259,8 @@ engine::Rect Addons::viewPortStage() const {
 }
 
 engine::Rect Addons::viewPort() const {
-    constexpr engine::Point IPAD{384, 512};
-    constexpr engine::Point IPHONE{320, 480};
-    const engine::Point sides = iPad() ? IPAD : IPHONE;
+    const std::map<std::string_view, engine::Point> deviceResolutions{{IPAD, {384, 512}}, {IPHONE, {320, 480}}};
+    const engine::Point sides = deviceResolutions.at(iPad() ? IPAD : IPHONE);
     return portrait() ? engine::Rect{0, 0, sides.x, sides.y} : engine::Rect{0, 0, sides.y, sides.x};
 }
 
@@ -283,7 +284,7 @@ engine::Rect Addons::visibleArea() const {
 void Addons::ambilight() {
     if (_quenrel->viewPort.x == 0 && _quenrel->viewPort.y == 0) return;
     if (const auto picture = _quenrel->drawToPicture()) {
-        changeStageColor(engine::Window::getInstance().overlay().color, StageTint::getColorAverage(*picture));
+        changeStageColor(engine::Window::getInstance().overlay().color, getColorAverage(*picture));
     }
 }
 
@@ -294,7 +295,7 @@ void Addons::changeStageColor(std::uint32_t from, std::uint32_t to, unsigned fra
 // Assets
 
 double Addons::scale() const {
-    const double factor = _quenrel ? _quenrel->viewPort.width / _quenrel->stage().stageWidth : 1;
+    const double factor = _quenrel ? _quenrel->contentScaleFactor() : 1;
     logSystem("contentScaleFactor", factor);
     const bool weak = isPhone() && !devices().isHighDevicePerfomance();
     const bool crashed = isAndroid() && MorvaneGameFrameworkDepositaryManager::instance().isCrashed();

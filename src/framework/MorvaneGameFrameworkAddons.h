@@ -18,7 +18,8 @@
 
 namespace engine {
 class Engine;
-}
+class Window;
+} // namespace engine
 
 namespace platform {
 class Analytics;
@@ -54,6 +55,10 @@ public:
     static constexpr std::string_view IOS = "ios";
     static constexpr std::string_view WEB = "web";
 
+    // The two kinds of screen that `viewPort()` knows.
+    static constexpr std::string_view IPAD = "iPad";
+    static constexpr std::string_view IPHONE = "iPhone";
+
     enum class ScaleMode {
         SCALE_SHOW_ALL,  ///< The whole game is visible, with bands on two sides.
         SCALE_NO_BORDER, ///< The screen is filled, and the game overhangs it on two sides.
@@ -72,6 +77,8 @@ public:
 
     void ini(std::string appleId, const PrerollImage& preroll, const PrerollImage& prerollBorder, Xml descriptor,
              ScaleMode scaleMode = ScaleMode::SCALE_SHOW_ALL);
+    /// The window that the game stands in. Null before `ini`.
+    engine::Window* stage() const { return _stage; }
     /// Null before the hand-over.
     engine::Engine* quenrel() const { return _quenrel; }
     void setQuenrel(engine::Engine& quenrel);
@@ -88,7 +95,8 @@ public:
     static const std::string& language();
     static void setLanguage(std::string_view code);
     /// Shared with messages that bring no picture of their own.
-    std::optional<platform::Picture> iconBitmapData;
+    std::optional<platform::Picture> icon;
+    const std::optional<platform::Picture>& iconBitmapData() const { return icon; }
 
     /// Null when the key was never written. The value comes from the player's disk: check its type.
     const nlohmann::json* getLocalStore(const std::string& key) const;
@@ -124,6 +132,11 @@ public:
     void ambilight();
     void changeStageColor(std::uint32_t from, std::uint32_t to, unsigned frames = StageTint::DEFAULT_FRAMES,
                           std::function<void()> onComplete = {});
+    static constexpr auto extractRed = StageTint::extractRed;
+    static constexpr auto extractGreen = StageTint::extractGreen;
+    static constexpr auto extractBlue = StageTint::extractBlue;
+    static constexpr auto combineRGB = StageTint::combineRGB;
+    static constexpr auto getColorAverage = StageTint::getColorAverage;
 
     // Assets
 
@@ -186,6 +199,7 @@ private:
     std::string _moreGamesUrl;
     Xml _descriptor;
     ScaleMode _scaleMode = ScaleMode::SCALE_SHOW_ALL;
+    engine::Window* _stage = nullptr;
     platform::Store* _store = nullptr;
     platform::Analytics* _analytics = nullptr;
     std::shared_ptr<MorvaneGameFrameworkAbstractAtlasDepositary> _depositary;

@@ -22,6 +22,7 @@ constexpr const char* LEADERBOARD_ID = "grp.com.holbrin.keldorath.score";
 constexpr const char* ACHIEVEMENT_PREFIX = "grp.com.holbrin.keldorath.medals.";
 constexpr int FULL_PERCENT = 100;
 constexpr double START_WITHOUT_PAGE_SECONDS = 1;
+constexpr double START_WITHOUT_PORTAL_SECONDS = 30;
 
 /// In the order of their achievement numbers and of their portal codes.
 constexpr std::array<std::string_view, platform::Settings::MEDAL_COUNT> MEDALS = {Preloader::MEDAL_BEGINNING_OF_THE_WAY,
@@ -109,6 +110,8 @@ void Preloader::loaderZ() {
         if (platform::Page* page = pageBridge()) page->addCallback("startGame", start);
     } else {
         _portal->ini(PORTAL_GAME_ID);
+        // A client whose server is down never answers, and must not keep the player from the game.
+        _startAnyway.once(START_WITHOUT_PORTAL_SECONDS, start);
     }
     _portal->addEventListener(PortalEvent::API_INITIALISED, start);
 }
@@ -124,7 +127,7 @@ void Preloader::handlerProgress() {
     if (failed)
         loaderDef();
     else if (!page)
-        _startWithoutPage.once(START_WITHOUT_PAGE_SECONDS, [this] { ini(); });
+        _startAnyway.once(START_WITHOUT_PAGE_SECONDS, [this] { ini(); });
 }
 
 void Preloader::loaderDef() {

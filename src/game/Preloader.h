@@ -87,7 +87,7 @@ private:
 
     platform::PortalClient* _portal = nullptr;
     std::string_view _parthner;
-    engine::Timer _startWithoutPage;
+    engine::Timer _startAnyway;
     std::unique_ptr<Zarnholt> _game;
 };
 

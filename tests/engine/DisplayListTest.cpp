@@ -1,6 +1,7 @@
 #include <pugixml.hpp>
 
 #include "engine/EngineFixture.h"
+#include "engine/Window.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
@@ -114,6 +115,23 @@ TEST_F(DisplayList, AButtonTriggersOnReleaseUnlessTheFingerLeftOrItIsDisabled) {
     EXPECT_EQ(machine.cursor(), platform::Cursor::Arrow);
     button->setEnabled(false);
     EXPECT_EQ(press({20, 20}), 0U);
+}
+
+TEST_F(DisplayList, NeitherACancelledTouchNorADragFromElsewherePressesAnything) {
+    stage().addNew<Button>(plainTexture({40, 40}));
+    stage().addEventListener(TRIGGERED, &listener, note("triggered"));
+    Window::getInstance().addEventListener(CLICK, &listener, note("click"));
+    pointer(Phase::Down, {20, 20}, 1);
+    pointer(Phase::Cancel, {20, 20}, 1);
+    pointer(Phase::Down, {150, 80});
+    pointer(Phase::Up, {20, 20});
+    EXPECT_EQ(log, Log{});
+
+    // The first press never reports its release.
+    pointer(Phase::Down, {20, 20});
+    pointer(Phase::Down, {10, 10});
+    pointer(Phase::Up, {30, 30});
+    EXPECT_EQ(log, (Log{"click", "triggered"}));
 }
 
 TEST_F(DisplayList, AnObjectMayDestroyItselfInItsOwnHandler) {

@@ -158,6 +158,19 @@ TEST(Loaders, CallBackOnceEvenWhenTheFileOrTheCallbackIsBad) {
     EXPECT_THAT(run.events, testing::UnorderedElementsAre("no xml", "good", "no xml", "3", "no image", "no image"));
 }
 
+TEST(Loaders, OnlyOurOwnPicturesMayBeLarge) {
+    FrameworkRun run;
+    run.boot();
+    for (const std::string path : {"atlas.png", "https://a.example/advert.png"}) {
+        run.serve(path, plain({4096, 1}));
+        addons().asyncLoadImage(path, [&run, path](const auto& picture) {
+            if (picture) run.events.push_back(path);
+        });
+    }
+    run.settle();
+    EXPECT_THAT(run.events, ElementsAre("atlas.png"));
+}
+
 TEST(Trace, WritesOneLineWhileItsCategoryIsEnabled) {
     FrameworkRun run;
     run.boot();

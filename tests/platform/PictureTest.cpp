@@ -51,6 +51,26 @@ TEST(Pictures, JpegAndGifAreDecoded) {
     EXPECT_THAT(pixelsOf(decodePictureLazily(redDot).value()), testing::ElementsAre(255, 0, 0, 255));
 }
 
+TEST(Pictures, ASmallSizeInFrontHidesNoLargeFrame) {
+    // A screen of 1 x 1, a comment, and a frame of `width` x 1.
+    const auto gif = [](int width) {
+        Bytes bytes = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, '!', 0xfe, 1, ',', 0, ',', 0, 0, 0, 0};
+        for (const int byte : {width & 0xff, width >> 8, 1, 0, 0})
+            bytes.push_back(static_cast<std::uint8_t>(byte));
+        return bytes;
+    };
+    EXPECT_EQ(measurePicture(gif(300)), (Size{300, 1}));
+    EXPECT_FALSE(measurePicture(gif(30'000)));
+
+    // A segment of the given kind that reads as a frame of 32767 x 32767, then a frame of 1 x 1.
+    const auto jpeg = [](std::uint8_t kind) {
+        return Bytes{0xff, 0xd8, 0xff, kind, 0, 7, 8, 0x7f, 0xff, 0x7f, 0xff, 0xff, 0xc0, 0, 7, 8, 0, 1, 0, 1};
+    };
+    EXPECT_EQ(measurePicture(jpeg(0xfe)), (Size{1, 1})) << "a comment";
+    EXPECT_FALSE(measurePicture(jpeg(0xc9))) << "a frame in arithmetic coding";
+    EXPECT_FALSE(measurePicture(jpeg(0xd0))) << "a marker without a length";
+}
+
 TEST(Pictures, AnythingElseIsRefused) {
     const Bytes png = encodePng(Picture({8, 8}, Bytes(256, 255)));
     const Bytes cutShort(png.begin(), png.begin() + 45);

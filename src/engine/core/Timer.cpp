@@ -1,6 +1,7 @@
 #include "engine/core/Timer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/Runtime.h"
@@ -46,14 +47,15 @@ void Timer::start(double seconds, bool repeats, std::function<void()> callback) 
 void Timer::fireDue() {
     auto& alarms = Alarms::getInstance().list;
     std::erase_if(alarms, [](const auto& alarm) { return alarm->timer.expired(); });
-    if (alarms.empty()) return;
 
     const double now = host().clock().now();
-    auto waiting = alarms;
-    std::stable_sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
-    for (const auto& alarm : waiting) {
+    std::vector<std::shared_ptr<Alarm>> due;
+    std::copy_if(alarms.begin(), alarms.end(), std::back_inserter(due),
+                 [now](const auto& alarm) { return alarm->due <= now; });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
+    for (const auto& alarm : due) {
         const auto timer = std::static_pointer_cast<Timer>(alarm->timer.hold());
-        if (!timer || alarm->due > now) continue;
+        if (!timer) continue;
         // A repeating timer keeps its beat, but never catches up on beats that it missed.
         alarm->due = std::max(alarm->due + alarm->interval, now);
         if (!alarm->repeats) timer->stop();

@@ -49,7 +49,7 @@ void Button::onTouch(const TouchEvent& event) {
     if (touch.phase == TouchPhase::began) return setDown(true);
     if (!_isDown) return;
 
-    if (!getBounds(nullptr).inflated(SLACK).contains(touch.global)) {
+    if (touch.isCancelled || !getBounds(nullptr).inflated(SLACK).contains(touch.global)) {
         setDown(false);
     } else if (touch.phase == TouchPhase::ended) {
         setDown(false);

@@ -76,7 +76,7 @@ public:
     /// Null unless the object is on display.
     Stage* stage();
     /// If the parent was the last owner, the object is gone when this returns.
-    void removeFromParent(bool dispose = false);
+    virtual void removeFromParent(bool dispose = false);
 
     /// Ends the listeners on the object, its own subscriptions elsewhere, its tweens and its clock entry, and the same
     /// for all it holds. It stays in its parent, and valid for whoever still refers to it.

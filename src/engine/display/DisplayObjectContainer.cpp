@@ -16,7 +16,7 @@ void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, in
         if (ancestor == child.get()) throw std::invalid_argument("A display object cannot hold itself");
 
     if (child->_parent == this) return setChildIndex(child.get(), index);
-    child->removeFromParent();
+    if (child->_parent) child->_parent->removeChild(child.get());
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
     child->_parent = this;
     if (_onStage || child->_onStage) child->announce(_onStage);

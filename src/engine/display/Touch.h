@@ -15,6 +15,8 @@ struct Touch {
     /// On the stage.
     Point global;
     std::shared_ptr<DisplayObject> target;
+    /// It ended without the player letting go: what it holds is dropped, but nothing is pressed.
+    bool isCancelled = false;
 
     Point getLocation(const DisplayObject& space) const { return space.globalToLocal(global); }
 };

@@ -15,7 +15,7 @@ void TouchProcessor::deliver(Stage& stage, const Input& input) {
     auto touch = std::find_if(_touches.begin(), _touches.end(), [&](const Touch& down) { return down.id == input.id; });
     if (input.phase == TouchPhase::began) {
         // A pointer whose release was never reported still has to let go of what it held.
-        if (touch != _touches.end()) deliver(stage, {input.id, TouchPhase::ended, touch->global});
+        if (touch != _touches.end()) deliver(stage, {input.id, TouchPhase::ended, touch->global, true});
         DisplayObject* target = stage.hitTest(input.position);
         if (!target) return;
         touch = _touches.insert(_touches.end(), {.id = input.id, .target = shared(target)});
@@ -24,6 +24,7 @@ void TouchProcessor::deliver(Stage& stage, const Input& input) {
 
     touch->phase = input.phase;
     touch->global = input.position;
+    touch->isCancelled = input.isCancelled;
     if (stage.contains(touch->target.get())) touch->target->dispatchEvent(TOUCH, {{}, _touches, &*touch});
 
     if (input.phase == TouchPhase::ended)

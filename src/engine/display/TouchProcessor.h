@@ -12,6 +12,7 @@ class TouchProcessor {
 public:
     /// `position` is on the stage.
     void enqueue(int id, TouchPhase phase, Point position) { _queue.push_back({id, phase, position}); }
+    void cancel(int id, Point position) { _queue.push_back({id, TouchPhase::ended, position, true}); }
     void hover(Point position) { _mouse = position; }
 
     void deliver(Stage& stage);
@@ -24,6 +25,7 @@ private:
         int id;
         TouchPhase phase;
         Point position;
+        bool isCancelled = false;
     };
 
     void deliver(Stage& stage, const Input& input);

@@ -64,6 +64,8 @@ Glyph OutlineFont::glyph(char32_t letter, double pixelSize, double blur) {
 }
 
 std::vector<std::vector<Point>> OutlineFont::contours(char32_t letter) const {
+    if (const auto lent = _lenders.find(letter); lent != _lenders.end()) return lent->second->contours(letter);
+
     constexpr int STEPS = 4;
     stbtt_vertex* vertices = nullptr;
     const int count = stbtt_GetCodepointShape(&_info, static_cast<int>(letter), &vertices);

@@ -132,7 +132,8 @@ void Tweener::advance(double step) {
 
         const bool isOver = tween->apply();
         if (tween->options.onUpdate) tween->options.onUpdate();
-        if (isOver && tweens().remove(tween.get()) && tween->options.onComplete) tween->options.onComplete();
+        if (!isOver || tween->target.expired()) continue;
+        if (tweens().remove(tween.get()) && tween->options.onComplete) tween->options.onComplete();
     }
     tweens().removeIf([](const Tween& tween) { return tween.target.expired(); });
 }

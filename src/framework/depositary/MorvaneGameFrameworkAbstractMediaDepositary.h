@@ -18,6 +18,8 @@ namespace framework {
 /// library cannot be loaded the depositary never completes, and the game stays silent.
 class MorvaneGameFrameworkAbstractMediaDepositary : public Depositary {
 public:
+    /// Starts loading; the constructor has done so once.
+    void ini();
     /// Null when no library holds the name.
     std::shared_ptr<engine::Sound> getMedia(std::string_view className) const;
 
@@ -25,8 +27,6 @@ protected:
     /// The embedded library comes first; with neither, the depositary is complete at once.
     explicit MorvaneGameFrameworkAbstractMediaDepositary(std::string_view name, platform::ByteView embedded = {},
                                                          std::string address = {});
-
-    void ini();
 
 private:
     void adopt(platform::ByteView file);

@@ -86,7 +86,7 @@ bool Devices::isAndroid() {
 
 double Devices::scale() {
     const engine::Engine* quenrel = addons().quenrel();
-    return quenrel && quenrel->viewPort.width / quenrel->stage().stageWidth <= 0.5 ? 0.5 : 1;
+    return quenrel && quenrel->contentScaleFactor() <= 0.5 ? 0.5 : 1;
 }
 
 } // namespace framework

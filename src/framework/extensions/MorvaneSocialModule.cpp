@@ -28,7 +28,7 @@ bool MorvaneSocialModule::share(SocialNetwork network, std::string_view message,
         if (!url.empty()) composer.addLink(url);
         if (image)
             composer.addPicture(*image);
-        else if (const Image& icon = addons().iconBitmapData)
+        else if (const Image& icon = addons().iconBitmapData())
             attempt(SHARING_ERROR, [&] { composer.addPicture(*icon); });
         accepted = !message.empty() && composer.setMessage(message);
         composer.launch();

@@ -14,7 +14,7 @@ class Image;
 namespace framework {
 
 /// One tile of the more-games screen, which opens its game's page. It shows a plain face and a spinner until the game's
-/// picture has arrived, and keeps the plain face when that fails. Once disposed, it drops a picture that comes late.
+/// picture has arrived, and keeps the plain face when that fails. Once removed, it drops a picture that comes late.
 class MorvaneGameItemSprite : public engine::Sprite {
 public:
     /// `isUpdate` marks the tile of this very game, when it has a newer version.
@@ -22,6 +22,8 @@ public:
         : _game(std::move(game)), _landscape(landscape), _isUpdate(isUpdate) {}
 
     void ini();
+    /// A tile is not shown twice, so this always disposes it.
+    void removeFromParent(bool /*dispose*/ = false) override { Sprite::removeFromParent(true); }
     const MorvaneGameStructure& game() const { return _game; }
 
 private:

@@ -18,9 +18,12 @@ MorvaneMoreGamesNatificatorImage::MorvaneMoreGamesNatificatorImage(const std::sh
     for (const auto& event : {Events::NOTIFICATION, Events::MODULE_MOREGAMES_INITIALIZED}) {
         list.addEventListener(event, this, &MorvaneMoreGamesNatificatorImage::updateNotification);
     }
-    addEventListener(engine::REMOVED_FROM_STAGE, this,
-                     [this] { MorvaneMoreGamesModule::instance().removeEventListeners(this); });
     updateNotification();
+}
+
+void MorvaneMoreGamesNatificatorImage::removeFromParent(bool dispose) {
+    MorvaneMoreGamesModule::instance().removeEventListeners(this);
+    Image::removeFromParent(dispose);
 }
 
 void MorvaneMoreGamesNatificatorImage::updateNotification() {

@@ -15,6 +15,8 @@ public:
 
     /// Redraws the badge, unless the list is still loading.
     void updateNotification();
+    /// The badge then no longer follows the list.
+    void removeFromParent(bool dispose = false) override;
 
 private:
     std::weak_ptr<engine::DisplayObject> _target;

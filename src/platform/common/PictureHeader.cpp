@@ -1,6 +1,6 @@
 #include "platform/common/PictureHeader.h"
 
-#include "platform/common/Limits.h"
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -21,11 +21,35 @@ Size pngSize(ByteView bytes) {
     return {bigEndian16(bytes, WIDTH + 2), bigEndian16(bytes, HEIGHT + 2)};
 }
 
+/// A GIF's first frame may be larger than the screen that it declares, and decoders then go by the frame.
 Size gifSize(ByteView bytes) {
-    constexpr std::size_t WIDTH = 6;
-    constexpr std::size_t HEIGHT = 8;
-    if (bytes.size() < HEIGHT + 2) return {};
-    return {littleEndian16(bytes, WIDTH), littleEndian16(bytes, HEIGHT)};
+    constexpr std::size_t SCREEN_WIDTH = 6;
+    constexpr std::size_t FLAGS = 10;
+    constexpr std::size_t PALETTE = 13;
+    constexpr std::size_t FRAME_WIDTH = 5;
+    constexpr std::uint8_t HAS_PALETTE = 0x80;
+    constexpr std::uint8_t PALETTE_BITS = 0x07;
+    constexpr std::uint8_t EXTENSION = '!';
+    constexpr std::uint8_t FRAME = ',';
+    if (bytes.size() < PALETTE) return {};
+
+    const std::size_t colours = bytes[FLAGS] & HAS_PALETTE ? 2U << (bytes[FLAGS] & PALETTE_BITS) : 0;
+    std::size_t at = PALETTE + 3 * colours;
+    // An extension is a label and then blocks, each led by its length, up to an empty one.
+    while (at < bytes.size() && bytes[at] == EXTENSION) {
+        at += 2;
+        while (at < bytes.size() && bytes[at] != 0)
+            at += 1 + bytes[at];
+        ++at;
+    }
+    if (at + FRAME_WIDTH + 4 > bytes.size() || bytes[at] != FRAME) return {};
+    return {std::max(littleEndian16(bytes, SCREEN_WIDTH), littleEndian16(bytes, at + FRAME_WIDTH)),
+            std::max(littleEndian16(bytes, SCREEN_WIDTH + 2), littleEndian16(bytes, at + FRAME_WIDTH + 2))};
+}
+
+/// Tables, comments and application data. Behind any other marker a decoder could find a frame that we do not see.
+bool precedesJpegFrame(std::uint8_t marker) {
+    return marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker == 0xfe || (marker >= 0xe0 && marker <= 0xef);
 }
 
 /// Walks the segments to the frame header: baseline, extended or progressive.
@@ -36,6 +60,7 @@ Size jpegSize(ByteView bytes) {
     for (std::size_t at = 2; at + WIDTH + 2 <= bytes.size() && bytes[at] == MARKER;) {
         const std::uint8_t kind = bytes[at + 1];
         if (kind >= 0xc0 && kind <= 0xc2) return {bigEndian16(bytes, at + WIDTH), bigEndian16(bytes, at + HEIGHT)};
+        if (kind != MARKER && !precedesJpegFrame(kind)) break;
         at += kind == MARKER ? 1 : 2 + bigEndian16(bytes, at + 2);
     }
     return {};
@@ -43,15 +68,15 @@ Size jpegSize(ByteView bytes) {
 
 Size declaredSize(ByteView encoded) {
     if (isPng(encoded)) return pngSize(encoded);
-    if (asText(encoded).starts_with("GIF8")) return gifSize(encoded);
+    if (asText(encoded).starts_with("GIF87a") || asText(encoded).starts_with("GIF89a")) return gifSize(encoded);
     if (asText(encoded).starts_with("\xff\xd8")) return jpegSize(encoded);
     return {};
 }
 
 } // namespace
 
-std::optional<Size> measurePicture(ByteView encoded) {
-    const auto fits = [](int side) { return side > 0 && side <= PICTURE_SIDE_LIMIT; };
+std::optional<Size> measurePicture(ByteView encoded, int sideLimit) {
+    const auto fits = [sideLimit](int side) { return side > 0 && side <= sideLimit; };
     const Size size = declaredSize(encoded);
     if (!fits(size.width) || !fits(size.height)) return {};
     return size;

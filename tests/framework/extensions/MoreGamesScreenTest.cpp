@@ -88,10 +88,11 @@ TEST_F(MoreGamesScreenTest, FillsOnceWhenTheListArrivesAndDropsLatePictures) {
     run.settle();
     ASSERT_EQ(tiles().size(), 1U);
 
-    screen->removeFromParent(true);
+    const auto tile = engine::shared(tiles()[0]);
+    tile->removeFromParent();
     run.host.releaseFile("https://assets.example/a.png");
     run.settle();
-    EXPECT_TRUE(isSpinning(*tiles()[0])) << "a disposed tile takes no picture";
+    EXPECT_TRUE(isSpinning(*tile)) << "a removed tile takes no picture";
 }
 
 TEST_F(MoreGamesScreenTest, TheBadgeAppearsOnItsTargetsCornerWhenNoticesAreDue) {

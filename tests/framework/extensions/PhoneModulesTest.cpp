@@ -127,7 +127,7 @@ TEST(Sharing, FillsANewComposerEachTime) {
                                              "composer.addPicture facebook 3 2", "composer.launch facebook"));
 
     EXPECT_TRUE(addons().social().sendTwitterMessage("first"));
-    addons().iconBitmapData = plain({5, 5});
+    addons().icon = plain({5, 5});
     EXPECT_TRUE(addons().social().sendTwitterMessage("second"));
     EXPECT_THAT(run.takeCalls(), Contains("composer.addPicture twitter 5 5").Times(1));
 

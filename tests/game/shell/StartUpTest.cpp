@@ -43,6 +43,15 @@ TEST(StartUp, ThePortalSaysWhen) {
     EXPECT_TRUE(launch.hasStarted());
 }
 
+TEST(StartUp, APortalThatNeverAnswersOnlyDelaysTheGame) {
+    Launch launch(Edition::Web);
+    launch.host.standIns().outside.answers = false;
+    launch.run(29);
+    EXPECT_FALSE(launch.hasStarted());
+    launch.host.wait(3);
+    EXPECT_TRUE(launch.hasStarted());
+}
+
 TEST(StartUp, ThePartnerHearsTheProgressAndStartsTheGameOnce) {
     Launch launch(Edition::Partner);
     launch.host.standIns().outside.answers = false;

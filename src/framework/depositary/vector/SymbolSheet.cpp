@@ -2,20 +2,16 @@
 
 #include <stdexcept>
 
-#include <pugixml.hpp>
-
-#include "engine/core/Numbers.h"
+#include "engine/core/Xml.h"
 #include "framework/Text.h"
 #include "framework/depositary/CompressedTexture.h"
 
 namespace framework {
 namespace {
 
-constexpr const char* DEFAULT_SYMBOL_FONT = "MorrisModernC Regular";
+using engine::numberOf;
 
-double numberIn(pugi::xml_node node, const char* attribute, double fallback = 0) {
-    return engine::parseNumber(node.attribute(attribute).value()).value_or(fallback);
-}
+constexpr const char* DEFAULT_SYMBOL_FONT = "MorrisModernC Regular";
 
 VectorClip::Values attributesOf(pugi::xml_node node) {
     VectorClip::Values values;
@@ -29,17 +25,17 @@ VectorElementPtr buildShape(pugi::xml_node node, Outline outline) {
     shape->outline = std::move(outline);
     if (const auto fill = node.attribute("fill")) shape->fill = Paint::parse(fill.value());
     if (const auto stroke = node.attribute("stroke")) shape->stroke = Paint::parse(stroke.value());
-    shape->strokeWidth = numberIn(node, "strokeWidth", 1);
+    shape->strokeWidth = numberOf(node, "strokeWidth", 1);
     return shape;
 }
 
 VectorElementPtr buildText(pugi::xml_node node) {
     auto text = std::make_shared<VectorText>();
-    text->width = numberIn(node, "width");
-    text->height = numberIn(node, "height");
+    text->width = numberOf(node, "width");
+    text->height = numberOf(node, "height");
     text->text = node.child_value();
     text->font = node.attribute("font").as_string(DEFAULT_SYMBOL_FONT);
-    text->size = numberIn(node, "size", text->height);
+    text->size = numberOf(node, "size", text->height);
     text->color = parseHexColour(node.attribute("color").as_string("#000000"));
     text->align = node.attribute("align").as_string("center");
     for (const pugi::xml_node filter : node.children("filter")) {
@@ -83,19 +79,19 @@ private:
         const std::string generatedName = "instance" + std::to_string(++_count);
         VectorElementPtr element = buildContent(node);
         element->name = node.attribute("name").as_string(generatedName.c_str());
-        element->x = numberIn(node, "x");
-        element->y = numberIn(node, "y");
-        element->scaleX = numberIn(node, "scaleX", 1);
-        element->scaleY = numberIn(node, "scaleY", 1);
-        element->rotation = numberIn(node, "rotation");
-        element->alpha = numberIn(node, "alpha", 1);
+        element->x = numberOf(node, "x");
+        element->y = numberOf(node, "y");
+        element->scaleX = numberOf(node, "scaleX", 1);
+        element->scaleY = numberOf(node, "scaleY", 1);
+        element->rotation = numberOf(node, "rotation");
+        element->alpha = numberOf(node, "alpha", 1);
         --_depth;
         return element;
     }
 
     VectorElementPtr buildContent(pugi::xml_node node) {
         const std::string kind = node.name();
-        const double radius = std::max(numberIn(node, "radius"), 0.0);
+        const double radius = std::max(numberOf(node, "radius"), 0.0);
         if (kind == "clip") return buildClip(node);
         if (kind == "button") return buildButton(node);
         if (kind == "text") return buildText(node);
@@ -103,8 +99,8 @@ private:
         if (kind == "path") return buildShape(node, Outline::parse(node.attribute("d").value()));
         if (kind == "circle") return buildShape(node, Outline::circle({}, radius));
         if (kind == "rect") {
-            const engine::Rect rect{numberIn(node, "left"), numberIn(node, "top"), numberIn(node, "width"),
-                                    numberIn(node, "height")};
+            const engine::Rect rect{numberOf(node, "left"), numberOf(node, "top"), numberOf(node, "width"),
+                                    numberOf(node, "height")};
             return buildShape(node, Outline::rectangle(rect, radius));
         }
         if (kind != "use") throw std::invalid_argument("unknown element <" + kind + ">");

@@ -49,7 +49,8 @@
     screenSize: () => inPixels(screen.width, screen.height),
     coveredSize() {
       const { width, height } = canvas.getBoundingClientRect();
-      return inPixels(width, height);
+      // A frame that its page still hides has no size. Taken for a tiny one, it would get the half-scale pictures for good.
+      return width && height ? inPixels(width, height) : inPixels(1024, 768);
     },
     showHand(hand) {
       canvas.style.cursor = hand ? 'pointer' : '';
