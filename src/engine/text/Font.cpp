@@ -17,12 +17,16 @@ public:
     };
 
     FontRegistry() {
-        const auto load = [](std::string_view file) { return std::make_shared<OutlineFont>(embedded::fonts(file)); };
-        const auto storybook = load("Berenika-Bold.ttf");
+        const auto load = [](std::string_view file, Point proportions = {1, 1}) {
+            return std::make_shared<OutlineFont>(embedded::fonts(file), proportions);
+        };
+        // At its own width the face overflows tight boxes, and captions that belong together shrink to uneven sizes.
+        constexpr Point CONDENSED{0.785, 0.95};
+        const auto storybook = load("Berenika-Bold.ttf", CONDENSED);
         families["MorrisModernC Regular"] = {storybook, storybook};
         families[FALLBACK] = {load("LiberationSans-Regular.ttf"), load("LiberationSans-Bold.ttf")};
         // The storybook face's own Z cannot be told from its 2.
-        storybook->borrow(U'Z', families[FALLBACK].bold);
+        storybook->borrow(U'Z', load("LiberationSans-Bold.ttf", {CONDENSED.y, CONDENSED.y}));
     }
 
     static constexpr const char* FALLBACK = "Arial";

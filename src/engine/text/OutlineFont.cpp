@@ -27,15 +27,15 @@ platform::Bytes boxBlurred(const platform::Bytes& samples, int radius, int strid
 
 } // namespace
 
-OutlineFont::OutlineFont(std::string_view file) {
+OutlineFont::OutlineFont(std::string_view file, Point proportions) {
     if (file.empty() || !stbtt_InitFont(&_info, reinterpret_cast<const unsigned char*>(file.data()), 0))
         throw std::invalid_argument("Not a TrueType font");
     int ascent = 0;
     int descent = 0;
     stbtt_GetFontVMetrics(&_info, &ascent, &descent, nullptr);
-    _emsPerUnit = stbtt_ScaleForMappingEmToPixels(&_info, 1);
-    _ascent = ascent * _emsPerUnit;
-    _lineHeight = (ascent - descent) * _emsPerUnit;
+    _emsPerUnit = proportions * stbtt_ScaleForMappingEmToPixels(&_info, 1);
+    _ascent = ascent * _emsPerUnit.y;
+    _lineHeight = (ascent - descent) * _emsPerUnit.y;
 }
 
 double OutlineFont::advance(char32_t letter, char32_t next) const {
@@ -44,7 +44,7 @@ double OutlineFont::advance(char32_t letter, char32_t next) const {
     stbtt_GetCodepointHMetrics(&_info, static_cast<int>(letter), &width, nullptr);
     const int kerning =
         next ? stbtt_GetCodepointKernAdvance(&_info, static_cast<int>(letter), static_cast<int>(next)) : 0;
-    return (width + kerning) * _emsPerUnit;
+    return (width + kerning) * _emsPerUnit.x;
 }
 
 Glyph OutlineFont::glyph(char32_t letter, double pixelSize, double blur) {
@@ -69,7 +69,7 @@ std::vector<std::vector<Point>> OutlineFont::contours(char32_t letter) const {
     constexpr int STEPS = 4;
     stbtt_vertex* vertices = nullptr;
     const int count = stbtt_GetCodepointShape(&_info, static_cast<int>(letter), &vertices);
-    const auto inEms = [this](int x, int y) { return Point{x * _emsPerUnit, -y * _emsPerUnit}; };
+    const auto inEms = [this](int x, int y) { return Point{x * _emsPerUnit.x, -y * _emsPerUnit.y}; };
 
     std::vector<std::vector<Point>> polygons;
     for (int i = 0; i < count; ++i) {
@@ -91,8 +91,8 @@ std::vector<std::vector<Point>> OutlineFont::contours(char32_t letter) const {
 }
 
 GlyphBitmap OutlineFont::rasterise(int letter, double pixelSize, int blurRadius) const {
-    const auto scaleY = static_cast<float>(pixelSize * _emsPerUnit);
-    const float scaleX = scaleY * OVERSAMPLING;
+    const auto scaleY = static_cast<float>(pixelSize * _emsPerUnit.y);
+    const auto scaleX = static_cast<float>(pixelSize * _emsPerUnit.x * OVERSAMPLING);
     int left = 0, top = 0, right = 0, bottom = 0; // NOLINT(readability-isolate-declaration)
     stbtt_GetCodepointBitmapBox(&_info, letter, scaleX, scaleY, &left, &top, &right, &bottom);
     if (right <= left || bottom <= top) return {};

@@ -13,8 +13,8 @@ struct GlyphBitmap;
 /// A TrueType face, rasterised letter by letter at whatever size is asked for.
 class OutlineFont final : public Font {
 public:
-    /// The bytes must outlive the font.
-    explicit OutlineFont(std::string_view file);
+    /// The bytes must outlive the font. `proportions` scales the face's letters across and up.
+    explicit OutlineFont(std::string_view file, Point proportions = {1, 1});
 
     /// From now on `letter` is set in another face.
     void borrow(char32_t letter, std::shared_ptr<Font> lender) { _lenders[letter] = std::move(lender); }
@@ -30,7 +30,7 @@ private:
 
     stbtt_fontinfo _info{};
     std::map<char32_t, std::shared_ptr<Font>> _lenders;
-    double _emsPerUnit = 0;
+    Point _emsPerUnit;
     double _ascent = 0;
     double _lineHeight = 0;
 };

@@ -42,7 +42,7 @@ std::shared_ptr<engine::DisplayObject> makeTextField(const VirtualDisplayObject&
 std::shared_ptr<engine::DisplayObject> makeButton(const VirtualDisplayObject& record) {
     constexpr double PRESSED_SCALE = 0.95;
     const auto frames = ScreensRepository::getFrames(record.className(), 2);
-    if (contains(record.name(), "ButtonSwitcher")) return std::make_shared<ButtonSwitcher>(frames[0], frames[1]);
+    if (contains(record.name(), "ButtonSwitcher")) return std::make_shared<ButtonSwitcher>(frames[0], "", frames[1]);
     auto button = std::make_shared<engine::Button>(frames[0], "", frames[1]);
     button->scaleWhenDown = PRESSED_SCALE;
     return button;
@@ -88,6 +88,20 @@ ScreensRepository::getRasteredObject(std::string_view layoutName, const std::vec
         objects.push_back(std::move(object));
     }
     return objects;
+}
+
+void ScreensRepository::addScreenInfo(const ScreenVO& info) {
+    _screenInfos.try_emplace(info.id, info);
+}
+
+const ScreenVO* ScreensRepository::getScreenInfoById(std::string_view id) const {
+    const auto found = _screenInfos.find(id);
+    return found == _screenInfos.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<engine::DisplayObject> ScreensRepository::getScreenDOById(std::string_view id) const {
+    const ScreenVO* info = id.empty() ? nullptr : getScreenInfoById(id);
+    return info ? info->viewComponent : nullptr;
 }
 
 std::vector<engine::TexturePtr> ScreensRepository::getFrames(std::string_view prefix, std::size_t atLeast) {

@@ -4,9 +4,13 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/render/Texture.h"
 #include "game/ViewClass.h"
+#include "game/model/vo/ScreenVO.h"
 
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +26,17 @@ public:
 
     /// The textures whose names begin with `prefix`. Throws, naming it, when there are fewer than `atLeast`.
     static std::vector<engine::TexturePtr> getFrames(std::string_view prefix, std::size_t atLeast);
+    /// Always empty: the atlases keep each frame's offset themselves.
+    static std::vector<engine::Point> getRasteredMcFrameCoordsArray(ViewClass /*clipClass*/) { return {}; }
+
+    /// Keeps the first record of each id.
+    void addScreenInfo(const ScreenVO& info);
+    /// Both are null when there is no such record.
+    const ScreenVO* getScreenInfoById(std::string_view id) const;
+    std::shared_ptr<engine::DisplayObject> getScreenDOById(std::string_view id) const;
+
+private:
+    std::map<std::string, ScreenVO, std::less<>> _screenInfos;
 };
 
 } // namespace game

@@ -14,7 +14,7 @@ constexpr double GATE_HOLD_TIME = 0.4;
 void Gate::create() {
     ViewElement::create();
     _blurBack = container->addNew<Quad>(Global::appResolution.x, Global::appResolution.y, 0x000000);
-    _blurBack->alpha = 0;
+    setBAlpha(0);
     fadeTo(1, &Gate::onDark);
 }
 

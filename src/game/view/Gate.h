@@ -16,6 +16,9 @@ public:
 
     /// NONE while it fades in, dark from then until it has faded out, light at the end.
     GateState gateState() const { return _gateState; }
+    /// How dark it is, from 0 to 1.
+    double bAlpha() const { return _blurBack->alpha; }
+    void setBAlpha(double value) { _blurBack->alpha = value; }
     /// The screens have been swapped: the gate may open when its hold is over.
     void release();
 

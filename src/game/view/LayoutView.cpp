@@ -28,10 +28,7 @@ void LayoutView::create() {
     viewElementVO = ScreensManager::getInstance().getCompletedScreenElements(NAME, arrSpecialClasses);
     container = addNew<Sprite>();
     setTouchMode(true);
-    if (!viewElementVO) {
-        throw std::logic_error("The viewElementVO is null ! Add it to the layouts of the game atlas depositary: \"" +
-                               NAME + '"');
-    }
+    if (!viewElementVO) throw std::logic_error(missingLayoutMessage());
     viewElementVO->id = NAME;
     container->addChild(viewElementVO->viewObject);
     viewElementVO->contUI->addEventListener(engine::TRIGGERED, this, &LayoutView::onAnyTriggered);
@@ -39,12 +36,17 @@ void LayoutView::create() {
 
 void LayoutView::destroy() {
     const auto keepAlive = shared(this);
+    engine::Window::getInstance().removeEventListener(engine::CLICK, this, &LayoutView::onClickNativeStageHandler);
     if (viewElementVO) viewElementVO->clear();
     viewElementVO.reset();
-    _arrNonAirButtons.clear();
+    arrNonAirButtons.clear();
     currElementTouch.reset();
     removeChildren(true);
     removeFromParent(true);
+}
+
+std::string LayoutView::missingLayoutMessage() const {
+    return "The viewElementVO is null ! There is no layout \"" + NAME + '"';
 }
 
 bool LayoutView::acceptsPresses() const {
@@ -66,8 +68,8 @@ void LayoutView::onTriggered(const Button& button) {
 }
 
 void LayoutView::addLink(std::string_view element, OpenLink open) {
-    if (_arrNonAirButtons.empty() && !framework::addons().isAir()) initNativeHandler();
-    _arrNonAirButtons.push_back({child(element), open});
+    if (arrNonAirButtons.empty() && !framework::addons().isAir()) initNativeHandler();
+    arrNonAirButtons.push_back({child(element), open});
 }
 
 void LayoutView::addWebLink(std::string_view element, OpenLink open) {
@@ -80,7 +82,7 @@ void LayoutView::hide(std::string_view element) const {
     child(element)->visible = false;
 }
 
-void LayoutView::setText(std::string_view element, std::string text) const {
+void LayoutView::write(std::string_view element, std::string text) const {
     child<TextField>(element)->setText(std::move(text));
 }
 
@@ -91,7 +93,7 @@ void LayoutView::initNativeHandler() {
 
 void LayoutView::onClickNativeStageHandler(const engine::ClickEvent& click) {
     if (!acceptsPresses()) return;
-    for (const Link& link : _arrNonAirButtons) {
+    for (const Link& link : arrNonAirButtons) {
         if (Preloader::checkNativeClickOnButton(*link.button, click.position.x, click.position.y))
             dispatchEvent(GameEvents::NATIVE_STAGE_BTN_CLICKED, GameEvents({{PropsIDs::NATIVE_BTN, link.button}}));
     }
@@ -102,7 +104,7 @@ void LayoutView::onNativeButtonClicked(const GameEvents& event) {
 }
 
 void LayoutView::openLinkOf(const DisplayObject* button) const {
-    for (const Link& link : _arrNonAirButtons)
+    for (const Link& link : arrNonAirButtons)
         if (link.button.get() == button) link.open();
 }
 

@@ -33,10 +33,17 @@ protected:
     /// Opens a page outside the game.
     using OpenLink = void (*)();
 
+    struct Link {
+        std::shared_ptr<DisplayObject> button;
+        OpenLink open;
+    };
+
     LayoutView();
 
     /// Runs once, when the view first reaches the stage.
     virtual void onAddedToStage() { create(); }
+    /// The message of the error that a missing layout raises.
+    virtual std::string missingLayoutMessage() const;
     /// False when a press must do nothing.
     virtual bool acceptsPresses() const;
     /// Plays the click, then opens the button's link or calls `onButton`.
@@ -48,8 +55,12 @@ protected:
     void addLink(std::string_view element, OpenLink open);
     /// The same for a link that only the browser offers: elsewhere the element is hidden.
     void addWebLink(std::string_view element, OpenLink open);
+    /// Starts testing the browser's own clicks against the links.
+    void initNativeHandler();
+    void onClickNativeStageHandler(const engine::ClickEvent& click);
+
     void hide(std::string_view element) const;
-    void setText(std::string_view element, std::string text) const;
+    void write(std::string_view element, std::string text) const;
 
     /// An element that the layout must have.
     template <class T = DisplayObject>
@@ -80,22 +91,14 @@ protected:
 
     /// Null before the view is built and after it is destroyed.
     std::unique_ptr<ViewElementVO> viewElementVO;
+    std::vector<Link> arrNonAirButtons;
 
 private:
-    struct Link {
-        std::shared_ptr<DisplayObject> button;
-        OpenLink open;
-    };
-
     void onFirstAddedToStage();
     void onAnyTriggered(const engine::Event& event);
-    void initNativeHandler();
-    void onClickNativeStageHandler(const engine::ClickEvent& click);
     void onNativeButtonClicked(const GameEvents& event);
     void openLinkOf(const DisplayObject* button) const;
     [[noreturn]] void throwMissing(std::string_view element) const;
-
-    std::vector<Link> _arrNonAirButtons;
 };
 
 } // namespace game

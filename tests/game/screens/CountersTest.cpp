@@ -59,7 +59,7 @@ TEST_F(Counters, TheRollStopsAtTheTotalAndNeverOverflows) {
     for (int tick = 0; tick < 1000; ++tick)
         counter.onTick(0);
 
-    EXPECT_EQ(counter.score(), MOST);
+    EXPECT_EQ(counter.score, MOST);
     EXPECT_EQ(shown(), MOST);
 }
 

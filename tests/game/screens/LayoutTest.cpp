@@ -4,7 +4,9 @@
 #include "game/controller/managers/ScreensManager.h"
 #include "game/model/data/Global.h"
 #include "game/model/data/NotificationsConsts.h"
+#include "game/view/BlackScreen.h"
 #include "game/view/components/ButtonSwitcher.h"
+#include "game/view/components/ComponentPopUp.h"
 #include "game/view/components/MagicMenu.h"
 #include "game/view/components/TowerSlot.h"
 #include "game/view/components/UpgradeLine.h"
@@ -49,14 +51,57 @@ TEST_F(Layouts, NamesakesAreAllShownAndTheNameMeansTheLast) {
     EXPECT_EQ(layout->dicChilds.at("simbHealthWall")->position(), (Point{676, 346.1}));
 }
 
+TEST_F(Layouts, TheResultsCaptionsFitTheirBoxesAtFullSize) {
+    const auto layout = build("AssetComponentPopUpResult");
+    for (const char* name : {"t1", "t3", "t4", "t6", "t7", "t8", "t9", "tfKilled", "tfTotalScore"}) {
+        auto& caption = dynamic_cast<TextField&>(*layout->dicChilds.at(name));
+        const double shown = caption.textBounds().width;
+        caption.setAutoScale(false);
+        caption.setWidth(1000);
+        EXPECT_NEAR(caption.textBounds().width, shown, 0.01) << name;
+    }
+}
+
+TEST_F(Layouts, AButtonsClickCanEndItsForm) {
+    struct Leaving : Form {
+        Leaving() { NAME = "AssetFormVictory"; }
+        void onButton(std::string_view /*button*/) override { buttonClick(true, CREATE_BLACK_SCREEN, {.pause = true}); }
+    };
+    postNotification(CREATE_FORM, viewClass<Leaving>());
+    player.wait(1.5);
+
+    player.press("Button_Game");
+
+    EXPECT_FALSE(player.find("Button_Game"));
+    const auto& dim = dynamic_cast<BlackScreen&>(*Global::gameContainer()->children().back());
+    ASSERT_EQ(dim.container->children().size(), 2u);
+    EXPECT_EQ(dim.container->children()[0]->position(), (Point{437, 284})) << "the caption lies under the dimming";
+    EXPECT_EQ(dim.container->children()[1]->alpha, 0.7);
+}
+
+TEST_F(Layouts, ASingleComponentIsRefusedWhileItsTwinIsOpen) {
+    postNotification(CREATE_UI_COMPONENT, viewClass<ComponentPopUp>());
+    postNotification(CREATE_UI_COMPONENT, viewClass<ComponentPopUp>());
+    EXPECT_THAT(playtest::openComponents(), testing::ElementsAre("ComponentPopUp"));
+
+    player.press("Button_Yes");
+    postNotification(CREATE_UI_COMPONENT, viewClass<ComponentPopUp>());
+    EXPECT_THAT(playtest::openComponents(), testing::ElementsAre("ComponentPopUp"));
+}
+
 TEST_F(Layouts, WhatIsMissingIsNamed) {
     struct Unlaid : Form {
         Unlaid() { NAME = "AssetUnlaid"; }
+    };
+    struct UnlaidPart : UIComponent {
+        UnlaidPart() { NAME = "AssetUnlaid"; }
     };
 
     EXPECT_EQ(build("AssetUnlaid"), nullptr);
     EXPECT_THAT([] { Global::gameContainer()->addNew<Unlaid>(); },
                 testing::ThrowsMessage<std::logic_error>(testing::EndsWith("\"AssetUnlaid\"")));
+    EXPECT_THAT([] { Global::gameContainer()->addNew<UnlaidPart>(); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("\"AssetUnlaid\"\nPlease add")));
     EXPECT_THAT([] { ScreensManager::getInstance().getGameElementMCByName("Unpainted"); },
                 testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("\"AssetUnpainted\"")));
 }

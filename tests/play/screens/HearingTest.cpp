@@ -7,6 +7,7 @@
 #include "engine/audio/SoundChannel.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Numbers.h"
+#include "game/model/data/Global.h"
 #include "game/view/media/Music.h"
 #include "game/view/media/SoundFX.h"
 
@@ -128,6 +129,38 @@ TEST(Hearing, AnEffectPlayedAgainCutsOffItsFirstPlaying) {
     SoundFX::play(SOUND_DECOR_SHEEP, {.factor = 0.25});
 
     EXPECT_NEAR(player.hear(DRONE), once / 4, SILENT);
+}
+
+TEST(Hearing, AnEndlessEffectKeepsItsShareOfTheVolumeUntilAllAreStopped) {
+    Hearer player;
+    player.settleOnMenu();
+    Music::setVolume(0);
+    SoundFX::play(SOUND_BUY, {.loops = game::SoundOptions::ENDLESS});
+    player.wait(3);
+    const double full = player.hear(BEEP);
+    ASSERT_GT(full, 0.1);
+
+    SoundFX::setFactorByID(SOUND_BUY, 0.5);
+    SoundFX::setVolume(0.5);
+    EXPECT_NEAR(player.hear(BEEP), full / 4, SILENT);
+
+    SoundFX::stopAll();
+    EXPECT_LT(player.hear(BEEP), SILENT);
+}
+
+TEST(Hearing, AfterAPauseOnlyWhatWasSwitchedOnComesBack) {
+    Hearer player;
+    player.prepare("MediaSave", {{"sound", 0}, {"music", 0.5}});
+    player.settleOnMenu();
+    const double before = player.hear(DRONE);
+
+    for (const bool pause : {true, false}) {
+        Music::checkVolForPause(pause);
+        SoundFX::checkVolForPause(pause);
+        EXPECT_NEAR(player.hear(DRONE), pause ? 0 : before, SILENT);
+        EXPECT_EQ(game::Global::musicOn(), !pause);
+        EXPECT_FALSE(game::Global::soundOn());
+    }
 }
 
 TEST(Hearing, EachSwitchMutesItsOwnSoundsAtOnce) {

@@ -41,8 +41,8 @@ void BattleMarker::create() {
     _tf->shadow = engine::DropShadow{.distance = 0.5};
 }
 
-void BattleMarker::setNumber(const std::string& number) {
-    if (_tf) _tf->setText(number);
+void BattleMarker::setText(const std::string& txt) {
+    if (_tf) _tf->setText(txt);
 }
 
 void BattleMarker::setState(LevelState state) {

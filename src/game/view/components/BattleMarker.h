@@ -15,8 +15,8 @@ public:
 
     void create() override;
 
-    /// Ignored before the marker is built.
-    void setNumber(const std::string& number);
+    /// The level's number. Ignored before the marker is built.
+    void setText(const std::string& txt);
     LevelState state() const { return _state; }
     /// Set `starsNum` first.
     void setState(LevelState state);

@@ -12,7 +12,7 @@ ComponentPopUp::ComponentPopUp() {
 void ComponentPopUp::create() {
     UIComponent::create();
     const auto* question = std::get_if<ConfirmParams>(&params);
-    if (question && !question->text.empty()) setText("tf", question->text);
+    if (question && !question->text.empty()) write("tf", question->text);
 }
 
 void ComponentPopUp::onButton(std::string_view button) {

@@ -43,9 +43,9 @@ void ComponentPopUpResult::create() {
     Preloader::showMidRoll();
 }
 
-void ComponentPopUpResult::sendBlockCommand() {
+void ComponentPopUpResult::sendBlockCommand(bool /*stopTimer*/) {
     // The tick goes on, to light the stars.
-    postNotification(BLOCK_GAME, false);
+    LevelPopUp::sendBlockCommand(/*stopTimer=*/false);
 }
 
 void ComponentPopUpResult::showScore(const LevelResult& result) {
@@ -59,12 +59,12 @@ void ComponentPopUpResult::showScore(const LevelResult& result) {
         scores.updateTotalScore();
     }
 
-    setText("tfMoneyKilled", std::to_string(result.currLvlMoney) + " $");
-    setText("tfTime", std::to_string(score.time));
-    setText("tfScoreSavedTowers", std::to_string(score.towers));
-    setText("tfLifeScore", std::to_string(score.life));
-    setText("tfCurrScore", std::to_string(score.total()));
-    setText("tfTotalScore", std::to_string(scores.getTotalScore()));
+    write("tfMoneyKilled", std::to_string(result.currLvlMoney) + " $");
+    write("tfTime", std::to_string(score.time));
+    write("tfScoreSavedTowers", std::to_string(score.towers));
+    write("tfLifeScore", std::to_string(score.life));
+    write("tfCurrScore", std::to_string(score.total()));
+    write("tfTotalScore", std::to_string(scores.getTotalScore()));
 }
 
 void ComponentPopUpResult::onTick(double step) {

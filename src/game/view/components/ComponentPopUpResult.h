@@ -15,7 +15,7 @@ public:
 
 protected:
     void onButton(std::string_view button) override;
-    void sendBlockCommand() override;
+    void sendBlockCommand(bool stopTimer) override;
 
 private:
     void showScore(const LevelResult& result);

@@ -20,6 +20,7 @@ public:
     void setTowerId(std::string towerId);
     /// The count.
     TextField& tf() const { return *_tf; }
+    DisplayObject& lock() const { return *_lock; }
 
     /// The level does not offer this kind.
     bool isLocked() const { return _isLocked; }

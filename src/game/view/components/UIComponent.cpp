@@ -23,23 +23,34 @@ void UIComponent::onAddedToStage() {
 
 void UIComponent::create() {
     LayoutView::create();
-    if (setCenter) {
-        container->pivotX = engine::roundHalfUp(container->width() / 2);
-        container->pivotY = engine::roundHalfUp(container->height() / 2);
-    }
-    if (animated) {
-        container->setScale(0);
-        tweening(true);
-    }
-    if (blockGame) sendBlockCommand();
-    if (useBlackScreen) {
-        postNotification(CREATE_BLACK_SCREEN, {});
-        GameUtils::bringToFront(*this);
-    }
+    if (setCenter) sendSetCenter();
+    if (animated) animateScale();
+    if (blockGame) sendBlockCommand(/*stopTimer=*/true);
+    if (useBlackScreen) sendBlackScreen();
 }
 
-void UIComponent::sendBlockCommand() {
-    postNotification(BLOCK_GAME, true);
+void UIComponent::sendSetCenter() {
+    container->pivotX = engine::roundHalfUp(container->width() / 2);
+    container->pivotY = engine::roundHalfUp(container->height() / 2);
+}
+
+void UIComponent::animateScale() {
+    container->setScale(0);
+    tweening(true);
+}
+
+void UIComponent::sendBlockCommand(bool stopTimer) {
+    postNotification(BLOCK_GAME, stopTimer);
+}
+
+void UIComponent::sendBlackScreen() {
+    postNotification(CREATE_BLACK_SCREEN, {});
+    GameUtils::bringToFront(*this);
+}
+
+std::string UIComponent::missingLayoutMessage() const {
+    return IComponent::missingLayoutMessage() +
+           "\nPlease add the component's name to the list of layouts of the game atlas depositary";
 }
 
 bool UIComponent::acceptsPresses() const {

@@ -17,8 +17,14 @@ public:
 protected:
     void onAddedToStage() override;
     bool acceptsPresses() const override;
-    virtual void sendBlockCommand();
+    std::string missingLayoutMessage() const override;
     virtual void tweenCompleted(bool /*up*/) {}
+
+    // The steps of the build that the settings ask for.
+    void sendSetCenter();
+    void animateScale();
+    virtual void sendBlockCommand(bool stopTimer);
+    void sendBlackScreen();
 
     /// Lays a padlock over the component.
     std::shared_ptr<DisplayObject> addLock(Point at);

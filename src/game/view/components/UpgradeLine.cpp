@@ -1,9 +1,11 @@
 #include "game/view/components/UpgradeLine.h"
 
-#include "engine/display/Button.h"
+#include "engine/text/TextField.h"
 #include "game/controller/events/GameEvents.h"
 #include "game/utils/LayoutNames.h"
 #include "game/view/media/SoundFX.h"
+
+#include <utility>
 
 namespace game {
 
@@ -16,26 +18,33 @@ void UpgradeLine::create() {
     UIComponent::create();
     _upgradeType = Constants::fromText<UpgradeKey>(LayoutNames::part(name, 1));
     _towerId = LayoutNames::part(name, 2);
+    _btnUpgrade = child<Button>("Button_Upgrade");
     // Grey is enough to show that it is off.
-    child<Button>("Button_Upgrade")->alphaWhenDisabled = 1;
+    _btnUpgrade->alphaWhenDisabled = 1;
+    _arrBoxes = childrenOf<DisplayObject>();
+    std::erase_if(_arrBoxes, [](const auto& element) { return !LayoutNames::contains(element->name, "upBox"); });
     setUpgradeNum(0);
 }
 
 void UpgradeLine::setUpgradeNum(int upgradeNum) {
-    int box = 0;
-    for (const auto& element : childrenOf<DisplayObject>())
-        if (LayoutNames::contains(element->name, "upBox")) element->visible = box++ < upgradeNum;
+    _upgradeNum = upgradeNum;
+    int step = 0;
+    for (const auto& box : _arrBoxes)
+        box->visible = step++ < upgradeNum;
 }
 
-void UpgradeLine::setPrice(std::optional<int> price) {
-    setText("tf", price ? std::to_string(*price) : "");
-    child("baks")->visible = price.has_value();
+const std::string& UpgradeLine::text() const {
+    return child<TextField>("tf")->text();
+}
+
+void UpgradeLine::setText(std::string text) {
+    child("baks")->visible = !text.empty();
+    write("tf", std::move(text));
 }
 
 void UpgradeLine::setEnable(bool enable) {
-    const auto button = child<Button>("Button_Upgrade");
-    button->setEnabled(enable);
-    setGreyed(*button, !enable);
+    _btnUpgrade->setEnabled(enable);
+    setGreyed(*_btnUpgrade, !enable);
 }
 
 void UpgradeLine::onTriggered(const Button& /*button*/) {

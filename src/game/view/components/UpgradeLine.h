@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/display/Button.h"
 #include "game/view/components/UIComponent.h"
 
-#include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -19,10 +21,13 @@ public:
     UpgradeKey upgradeType() const { return _upgradeType; }
 
     /// The steps bought.
+    int upgradeNum() const { return _upgradeNum; }
     void setUpgradeNum(int upgradeNum);
     /// The next step's price; a full line has none.
-    void setPrice(std::optional<int> price);
+    const std::string& text() const;
+    void setText(std::string text);
     /// Whether the next step can be bought.
+    bool enable() const { return _btnUpgrade->enabled(); }
     void setEnable(bool enable);
 
 protected:
@@ -31,6 +36,10 @@ protected:
 private:
     std::string _towerId;
     UpgradeKey _upgradeType = UpgradeKey::NONE;
+    int _upgradeNum = 0;
+    std::shared_ptr<Button> _btnUpgrade;
+    /// Left to right.
+    std::vector<std::shared_ptr<DisplayObject>> _arrBoxes;
 };
 
 } // namespace game

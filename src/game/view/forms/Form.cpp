@@ -22,6 +22,10 @@ void Form::destroy() {
     LayoutView::destroy();
 }
 
+void Form::requestDestruction() {
+    postNotification(DESTROY_FORM, {.form = shared(this)});
+}
+
 void Form::removeCounter(std::string_view counterId) const {
     if (!isOnStage) return;
     auto& counters = proxy<ScoreTFsProxy>();

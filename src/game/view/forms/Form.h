@@ -2,6 +2,8 @@
 
 #include "game/view/forms/IForm.h"
 
+#include <type_traits>
+
 namespace game {
 
 /// The base of the screens. A subclass names its layout in its constructor and finishes the build in create().
@@ -12,8 +14,19 @@ public:
     void destroy() override;
 
 protected:
+    /// Posts a button's notification, and after it asks for the form's own end if that is wanted.
+    template <class Body>
+    void buttonClick(bool needDestroy, const Notification<Body>& notification,
+                     const std::type_identity_t<Body>& body = {}) {
+        postNotification(notification, body);
+        if (needDestroy) requestDestruction();
+    }
+
     /// Ends a counter that this form has bound to one of its texts.
     void removeCounter(std::string_view counterId) const;
+
+private:
+    void requestDestruction();
 };
 
 } // namespace game

@@ -40,11 +40,12 @@ void FormMap::create() {
 }
 
 void FormMap::setUpMarkers() {
-    const LevelsStates states = params ? params->objlvlSt : LevelsStates{};
+    const LevelsStates noStates;
+    const LevelsStates& states = params ? params->objlvlSt : noStates;
     for (const auto& marker : childrenOf<BattleMarker>()) {
         const std::string number(LayoutNames::part(marker->name, 2));
         marker->id = "level_" + number;
-        marker->setNumber(number);
+        marker->setText(number);
 
         const auto found = states.find(marker->id);
         const bool isReached = found != states.end();

@@ -52,7 +52,7 @@ void FormUpgrades::showOffers() {
     for (const auto& line : childrenOf<UpgradeLine>()) {
         const auto price = nextStepPrice(line->towerId(), line->upgradeType());
         line->setUpgradeNum(currentUpgrade(line->towerId(), line->upgradeType()));
-        line->setPrice(price);
+        line->setText(price ? std::to_string(*price) : "");
         line->setEnable(price && ResourcesManager::getInstance().isEnoughResourceForCost(*price));
     }
     for (const auto& text : childrenOf<TextField>()) {

@@ -88,7 +88,7 @@ void Music::play(SoundId id) {
     startActiveMusic();
 }
 
-const std::string& Music::activeMusic() {
+std::string& Music::activeMusic() {
     return Tracks::getInstance().activeMusic;
 }
 

@@ -15,7 +15,7 @@ public:
     /// Makes the track the current one. Asking for the current track changes nothing.
     static void play(SoundId id);
     /// The track last asked for, whether or not it plays.
-    static const std::string& activeMusic();
+    static std::string& activeMusic();
     /// Starts the current track unless it plays: it may have been asked for before the library was there.
     static void startActiveMusic();
 

@@ -23,6 +23,11 @@ struct Effects : engine::Singleton<Effects> {
         SoundOptions options;
     };
 
+    Playing* find(SoundId id) {
+        const auto found = playing.find(id);
+        return found == playing.end() ? nullptr : &found->second;
+    }
+
     void onComplete(const std::string& id) {
         const auto ended = playing.extract(id);
         if (ended && ended.mapped().options.loops == SoundOptions::ENDLESS)
@@ -89,11 +94,17 @@ void SoundFX::removeSoundByID(SoundId id) {
 }
 
 void SoundFX::setPanByID(SoundId id, double pan) {
-    auto& playing = Effects::getInstance().playing;
-    const auto found = playing.find(id);
-    if (found == playing.end()) return;
-    found->second.options.pan = pan;
-    found->second.channel->setPan(pan);
+    auto* effect = Effects::getInstance().find(id);
+    if (!effect) return;
+    effect->options.pan = pan;
+    effect->channel->setPan(pan);
+}
+
+void SoundFX::setFactorByID(SoundId id, double factor) {
+    auto* effect = Effects::getInstance().find(id);
+    if (!effect) return;
+    effect->options.factor = factor;
+    effect->channel->setVolume(getVolume() * factor);
 }
 
 void SoundFX::stopAll() {

@@ -37,6 +37,7 @@ public:
     static double getVolume();
     static void removeSoundByID(SoundId id);
     static void setPanByID(SoundId id, double pan);
+    static void setFactorByID(SoundId id, double factor);
     static void stopAll();
     /// Switches the effects off for a pause, and on again after it if they were on.
     static void checkVolForPause(bool pause);

@@ -100,7 +100,14 @@ void ScoreTFsMediator::interests(Interests& on) {
         proxy<ScoreTFsProxy>().updateTf(body.id,
                                         {.valueA = std::max(body.valueA, 0), .valueB = std::max(body.valueB, 0)});
     });
-    on(TIMER_TICK, [](double step) { ResourcesManager::getInstance().updatePanelResources(step); });
+    // A plain text needs no counter.
+    on(SET_SIMPLE_TF, [] {});
+    // Not through listenToTick(): the counters also roll in the shop and under the result.
+    on(TIMER_TICK, &ScoreTFsMediator::tickTimer);
+}
+
+void ScoreTFsMediator::tickTimer(double step) {
+    ResourcesManager::getInstance().updatePanelResources(step);
 }
 
 void ResourcesMediator::interests(Interests& on) {

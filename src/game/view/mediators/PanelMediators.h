@@ -17,6 +17,7 @@ struct AddTowerMenu;
 struct ScoreTFsMediator : CollectionMediator<ScoreTFsMediator> {
     static constexpr std::string_view NAME = "ScoreProgressesMediator";
     void interests(Interests& on) override;
+    void tickTimer(double step) override;
 };
 
 /// Lays pick-ups on the field, and flies them to the panel to be credited.

@@ -18,24 +18,24 @@ constexpr double ROLL_EXTRA = 5;
 } // namespace
 
 ScoreProgress::ScoreProgress(std::shared_ptr<TextField> tf, int currScore)
-    : _tf(std::move(tf)), _totalScore(currScore), _score(currScore) {
-    _tf->setText(std::to_string(_score));
+    : totalScore(currScore), score(currScore), _tf(std::move(tf)) {
+    _tf->setText(std::to_string(score));
 }
 
 void ScoreProgress::updateSrore(const ScoreUpdate& data) {
-    const double oldTotal = _totalScore;
-    _score = _totalScore;
-    _totalScore = data.add ? toInt(oldTotal + data.score) : data.score;
-    _minStep = toInt(std::abs(_totalScore - oldTotal) / ROLL_TICKS);
-    postNotification(UPDATED_RESOURCE, {.id = id, .value = _totalScore, .sc = data.add ? data.score : 0});
+    const double oldTotal = totalScore;
+    score = totalScore;
+    totalScore = data.add ? toInt(oldTotal + data.score) : data.score;
+    _minStep = toInt(std::abs(totalScore - oldTotal) / ROLL_TICKS);
+    postNotification(UPDATED_RESOURCE, {.id = id, .value = totalScore, .sc = data.add ? data.score : 0});
 }
 
 void ScoreProgress::onTick(double /*step*/) {
-    if (_score != _totalScore) {
+    if (score != totalScore) {
         const double roll = std::floor(_minStep + engine::random() * (_minStep + ROLL_EXTRA));
-        _score = toInt(std::clamp<double>(_totalScore, _score - roll, _score + roll));
+        score = toInt(std::clamp<double>(totalScore, score - roll, score + roll));
     }
-    _tf->setText(std::to_string(_score));
+    _tf->setText(std::to_string(score));
 }
 
 } // namespace game

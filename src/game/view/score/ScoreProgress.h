@@ -16,14 +16,12 @@ public:
     void updateSrore(const ScoreUpdate& data) override;
     void onTick(double step) override;
 
-    int totalScore() const { return _totalScore; }
+    int totalScore;
     /// The value on display.
-    int score() const { return _score; }
+    int score;
 
 private:
     std::shared_ptr<TextField> _tf;
-    int _totalScore;
-    int _score;
     /// The least that the display moves in a tick: a tenth of the change being rolled.
     int _minStep = 0;
 };
