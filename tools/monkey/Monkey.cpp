@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "campaign/Tactics.h"
 #include "engine/Engine.h"
 #include "engine/display/Button.h"
 #include "game/model/PanelProxies.h"
@@ -42,6 +43,20 @@ Point middleOf(const DisplayObject& object) {
     return object.getBounds(nullptr).center();
 }
 
+struct DragOf {
+    using Ends = std::pair<Point, Point>;
+
+    Ends operator()(const campaign::Build& build) const {
+        return {Player::slotOf(build.tower), Player::centerOf(build.cell)};
+    }
+    Ends operator()(const campaign::Shift& shift) const {
+        return {Player::centerOf(shift.from), Player::centerOf(shift.to)};
+    }
+    Ends operator()(const campaign::Cast& cast) const {
+        return {Player::centerOf(cast.spell), Player::centerOf(cast.cell)};
+    }
+};
+
 /// 0 for what is no control.
 double appealOf(const DisplayObject& object) {
     if (const auto* marker = dynamic_cast<const game::BattleMarker*>(&object)) {
@@ -63,7 +78,7 @@ Monkey::Monkey(Session& session, Dice& dice)
       _battleHabits{{&Monkey::build, 30},       {&Monkey::moveTower, 15},       {&Monkey::castSpell, 6},
                     {&Monkey::tapAnywhere, 4},  {&Monkey::dragAnywhere, 3},     {&Monkey::pressControl, 0.5},
                     {&Monkey::pressTwice, 0.2}, {&Monkey::pressTwoAtOnce, 0.2}, {&Monkey::lookAway, 0.7},
-                    {&Monkey::pause, 25},       {&Monkey::watch, 0.2}},
+                    {&Monkey::pause, 25},       {&Monkey::watch, 0.2},          {&Monkey::playWell, 0.5}},
       _screenHabits{{&Monkey::pressControl, 20}, {&Monkey::pressTwice, 5},   {&Monkey::pressTwoAtOnce, 3},
                     {&Monkey::tapAnywhere, 2},   {&Monkey::dragAnywhere, 1}, {&Monkey::build, 1},
                     {&Monkey::moveTower, 1},     {&Monkey::castSpell, 0.5},  {&Monkey::lookAway, 1},
@@ -155,6 +170,20 @@ void Monkey::watch() {
     liftStrayFingers();
     for (int left = _dice.whole(10, 400); left > 0 && isBattleOn(); --left)
         _session.frames(15);
+}
+
+// Chance alone never sees the late waves of a hard level, nor what lies behind the last.
+void Monkey::playWell() {
+    liftStrayFingers();
+    const campaign::Tactic tactic = campaign::goodTactic();
+    for (int left = _dice.whole(10, 600); left > 0 && isBattleOn(); --left) {
+        if (const auto move = tactic(campaign::Battlefield::look())) {
+            const auto [from, to] = std::visit(DragOf{}, *move);
+            drag(from, to);
+            liftStrayFingers();
+        }
+        _session.frames(15);
+    }
 }
 
 // Fingers

@@ -35,6 +35,7 @@ private:
     void lookAway();
     void pause();
     void watch();
+    void playWell();
 
     void tap(Point at, int finger = 0);
     void drag(Point from, Point to);
