@@ -17,7 +17,7 @@ constexpr double CELL = 86;
 
 /// A unit that stays in the middle of that column, and neither searches nor fights back.
 std::shared_ptr<Unit> dummy(const std::string& id, int col, double hp) {
-    const auto unit = release(id);
+    auto unit = release(id);
     unit->x = (col + 0.5) * CELL;
     unit->moveSpeed = 0;
     unit->atackRange = UNSET;
@@ -29,7 +29,7 @@ std::shared_ptr<Unit> dummy(const std::string& id, int col, double hp) {
 std::shared_ptr<IShell> shellAt(Point at, std::string_view id, CreateShell request) {
     request.group = request.biElement->shellGroup;
     requestShell(id, std::move(request));
-    const auto shell = proxy<ShellsProxy>().arrSheelsOnField().snapshot().back();
+    auto shell = proxy<ShellsProxy>().arrSheelsOnField().snapshot().back();
     shell->setPosition(at);
     return shell;
 }
@@ -264,9 +264,8 @@ TEST(Blasts, StrikeEveryEnemyInRangeOnce) {
     requestExplosion("ExplosionCannon",
                      {.p = tileAt({5, 2}).centre(), .damage = 30.9, .group = Constants::GROUP_PLAYER});
     siege.wait(2);
-    std::vector<double> health;
-    for (const auto& unit : units)
-        health.push_back(unit->hp());
+    std::vector<double> health(units.size());
+    std::transform(units.begin(), units.end(), health.begin(), [](const auto& unit) { return unit->hp(); });
     EXPECT_THAT(health, ElementsAre(-10, 20, 20, 50, 50));
     EXPECT_TRUE(units.front()->isDead);
     EXPECT_FALSE(isAnyTowerHurt());

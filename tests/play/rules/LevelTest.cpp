@@ -86,8 +86,11 @@ TEST(Level, SameSeedPlaysTheSameGame) {
         return seconds;
     };
     const auto first = record(7);
-    EXPECT_EQ(record(7), first);
-    EXPECT_NE(record(8), first);
+    const auto again = record(7);
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t second = 0; second < first.size(); ++second)
+        ASSERT_EQ(again[second], first[second]) << "second " << second;
+    EXPECT_TRUE(record(8) != first);
 }
 
 TEST(Level, BaseFallingAfterTheLastEnemyIsADefeatThatTheNextAttemptDoesNotInherit) {
@@ -130,7 +133,7 @@ TEST(Level, DragCutShortByAPopUpLeavesNothingBehind) {
     };
     for (const auto& [what, grab] : grabs) {
         for (const std::string popUp : {VICTORY, DEFEAT, "ComponentHelp"}) {
-            SCOPED_TRACE(what + ", " + popUp);
+            SCOPED_TRACE(testing::Message() << what << ", " << popUp);
             Siege siege(loneGoblin(withStack(4, {WALL, RIFLES})));
             const auto old = stackIn(4);
             const auto clipsShown = [] {
@@ -180,6 +183,21 @@ TEST(Level, TowerTakenAsTheScreenFadesGoesWithTheLevel) {
         siege.up(Siege::centerOf(Cell{3, 8}));
         siege.settle();
         EXPECT_EQ(towerOnField("TowerWall"), nullptr);
+    }
+}
+
+TEST(Level, RefusedTowerPausedOnItsWayBackIsNotInTheNextLevel) {
+    for (int head = 0; head < 8; ++head) {
+        SCOPED_TRACE(head);
+        Siege siege;
+        siege.dropTower("TowerWall", OUTSIDE);
+        siege.frames(head);
+        siege.press("Button_MainMenu");
+        siege.awaitComponent("ComponentPopUpPause");
+        siege.press("Button_Map");
+        siege.awaitForm("FormMap");
+        siege.startLevel(1);
+        siege.settle();
     }
 }
 
