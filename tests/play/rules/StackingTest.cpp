@@ -131,7 +131,7 @@ TEST(Stacking, FallingTowerCanBeCaught) {
             SCOPED_TRACE(testing::Message() << head << " frames, to column " << goal.col);
             Siege siege(withStack(4, {WALL, WALL, RIFLES, ARCHERY}));
             const auto old = stackIn(4);
-            const auto caught = old[2];
+            const auto& caught = old[2];
             knockDown(old[0]);
             knockDown(old[1]);
             siege.frames(head);
