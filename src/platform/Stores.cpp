@@ -27,7 +27,9 @@ Store::Store(std::string_view name, Storage& storage, LogFunction log)
       _storage(storage),
       _log(std::move(log)),
       _data(std::make_unique<nlohmann::json>(nlohmann::json::value_t::object)) {
-    if (!readCopy(_file)) readCopy(backupFile());
+    // The backup stands in for a damaged store, not for one that the player has deleted.
+    const bool wasDeleted = !_storage.exists(_file) && !_storage.exists(_file + ".damaged");
+    if (!wasDeleted && !readCopy(_file)) readCopy(backupFile());
 }
 
 Store::~Store() = default;

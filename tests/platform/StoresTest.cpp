@@ -65,6 +65,12 @@ TEST_F(StoresTest, AClearedStoreDoesNotComeBackFromItsBackup) {
     EXPECT_TRUE(afterRestart().empty());
 }
 
+TEST_F(StoresTest, NorDoesOneThatThePlayerDeleted) {
+    saveGold(5);
+    storage.remove("Slot1.json");
+    EXPECT_EQ(afterRestart().dump(), "{}");
+}
+
 TEST_F(StoresTest, ARefusedFlushKeepsTheValuesAndTheDamagedCopy) {
     MemoryStorage device;
     device.texts["Slot1.json"] = "damaged";

@@ -7,11 +7,22 @@
 
 namespace bench {
 
+/// Runs from its making.
+class Stopwatch {
+public:
+    double milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - _start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _start = Clock::now();
+};
+
 template <class Work>
 double millisecondsOf(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch;
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return stopwatch.milliseconds();
 }
 
 /// The sample that `share` (0 to 1) of the samples do not exceed.

@@ -28,6 +28,7 @@ void Driver::launch() {
 
 void Driver::frames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (beforeFrame) beforeFrame();
         _host.frames();
         if (_host.failure()) throw std::runtime_error(*_host.failure());
         if (onFrame) onFrame();

@@ -67,7 +67,8 @@ public:
     static engine::DisplayObject* find(std::string_view name);
     static Point centerOf(std::string_view name);
 
-    /// Runs after every frame.
+    // Run before and after every frame.
+    std::function<void()> beforeFrame;
     std::function<void()> onFrame;
 
 private:

@@ -14,6 +14,8 @@
 #include "platform/native/NativeLoader.h"
 #include "platform/native/ProcessMemory.h"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,6 +144,9 @@ private:
 } // namespace
 
 int run(const ApplicationFactory& makeApplication) {
+    // Left to itself malloc raises this threshold, and the space that each decoded atlas took is never given back.
+    constexpr int OWN_MAPPING_FROM = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
     return DesktopHost().run(makeApplication);
 }
 

@@ -19,7 +19,11 @@ namespace {
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 std::optional<Picture> decodeWithSdl(ByteView encoded) {
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_TRUE));
+    // Left to guess the format, SDL_image might pick a decoder whose size we have not checked.
+    const Handle<SDL_RWops, SDL_FreeRW> source(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())));
+    if (!source) return {};
+    const Surface loaded(asText(encoded).starts_with("GIF") ? IMG_LoadGIF_RW(source.get())
+                                                            : IMG_LoadJPG_RW(source.get()));
     const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!surface) return {};
 
