@@ -224,6 +224,20 @@ TEST(Stacking, NothingIsPickedUpWhileAReleasedTowerWaits) {
     }
 }
 
+TEST(Stacking, RefusedTowerCannotBeCaughtAndSlippedIntoAFullColumn) {
+    Siege siege(withStack(4, {WALL, WALL, WALL, WALL, WALL, WALL}));
+    siege.dropTower("TowerRifles", {3, 4});
+    const auto refused = allOnScreen<ITower>().back();
+    ASSERT_EQ(refused->id, "TowerRifles");
+    ASSERT_TRUE(siege.waitUntil([&] { return refused->returnDelay == 0; }, 1));
+
+    // Where the next frame will find it.
+    siege.tap(
+        Siege::onStage(refused->position() + (refused->startPos - refused->position()) * 0.2 + refused->size() * 0.5));
+    siege.settle();
+    EXPECT_TRUE(refused->isDead);
+}
+
 TEST(Stacking, CarriedTowerWaitsWhileASecondFingerIsDown) {
     Siege siege;
     siege.down(Siege::slotOf("TowerWall"));

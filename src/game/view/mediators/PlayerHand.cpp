@@ -168,8 +168,8 @@ void PlayerHand::press(const Touch& touch) {
 
 void PlayerHand::lift(ITower& tower) {
     auto& field = GameFieldManager::getInstance();
-    // This tower must stand too: caught on its way back, it would have no place to return to.
-    if (tower.cantSell || !field.isAllTowersOnTiles(nullptr)) return;
+    // Caught on its way back, to the field or to the panel, a tower would have no place to return to.
+    if (tower.cantSell || !tower.isOnTile || !field.isAllTowersOnTiles(&tower)) return;
 
     const bool isFalling = !field.isTowerAtRest(tower);
     _touchedTower = shared(&tower);
