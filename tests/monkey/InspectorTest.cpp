@@ -70,6 +70,7 @@ TEST_F(InspectorTest, IsContentWithASoundGame) {
 TEST_F(InspectorTest, NoticesEachKindOfBreach) {
     const std::pair<const char*, void (*)(Visitor&)> sabotages[] = {
         {"rests on a tile with another", [](Visitor&) { wall().setPosition(base().position()); }},
+        {"outside the building area", [](Visitor&) { wall().y = 0; }},
         {"hangs in mid-air", [](Visitor&) { wall().y -= 20; }},
         {"hangs in mid-air", [](Visitor&) { wall().isOnTile = false; }},
         {"with no finger down", [](Visitor& visitor) { visitor.down(visitor.centerOf("MagicFire")); }},

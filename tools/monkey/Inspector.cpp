@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "game/ViewClass.h"
+#include "game/controller/managers/GameFieldManager.h"
 #include "game/controller/managers/TowersManager.h"
 #include "game/controller/managers/WavesUnitsManager.h"
 #include "game/model/CombatProxies.h"
@@ -65,19 +66,10 @@ bool standsFirm(const ITower& tower) {
     const auto& towers = proxy<TowersProxy>().arrTowersOnField;
     const double cell = game.cellSize;
     if (!isResting(tower) || !towers.contains(&tower) || std::fmod(tower.x, cell) != 0) return false;
-    if (tower.y < game.tilesLimitTop * cell) return false;
 
     const Point below = tower.position() + Point{0, cell};
     return below.y == (game.fieldSize.h - game.tilesLimitBot) * cell ||
            towers.findIf([below](const ITower& other) { return isResting(other) && other.position() == below; });
-}
-
-/// Also those that no list knows of.
-std::vector<const ITower*> towersOnScreen() {
-    auto towers = childrenOfKind<ITower>(*Global::dicContainers().at(GameIDs::CONTAINER_TOWERS_AND_ELEMENTS));
-    for (const ITower* carried : childrenOfKind<ITower>(*Global::gameContainer()))
-        towers.push_back(carried);
-    return towers;
 }
 
 template <class List>
@@ -157,6 +149,9 @@ void Inspector::checkTiles() {
     for (const auto& tower : proxy<TowersProxy>().arrTowersOnField) {
         if (!isResting(*tower)) continue;
         const Point tile{std::round(tower->x / cell), std::round(tower->y / cell)};
+        if (const Tile* ground = GameFieldManager::getInstance().getTileByCoords(tile * cell);
+            !ground || ground->isLimit())
+            throw Breach(describe(*tower) + " rests outside the building area");
         if (std::find(taken.begin(), taken.end(), tile) != taken.end())
             throw Breach(describe(*tower) + " rests on a tile with another tower");
         taken.push_back(tile);

@@ -13,10 +13,6 @@ namespace platform {
 class Storage;
 }
 
-namespace game {
-class ITower;
-}
-
 namespace monkey {
 
 /// The game is in a state that it must never be in.

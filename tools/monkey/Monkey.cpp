@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/display/Button.h"
 #include "game/model/PanelProxies.h"
-#include "game/model/TowersProxy.h"
 #include "game/model/UnitsProxy.h"
 #include "game/view/components/BattleMarker.h"
 #include "game/view/components/SaveSlot.h"
@@ -34,7 +33,7 @@ constexpr std::string_view ONWARD_BUTTONS[] = {"Button_Play",    "Button_Close",
                                                "Button_Restart", "Button_Game",  "Button_No"};
 constexpr double ONWARD_APPEAL = 4;
 
-struct Control {
+struct Target {
     Point at;
     double weight;
 };
@@ -75,10 +74,11 @@ double appealOf(const DisplayObject& object) {
 Monkey::Monkey(Session& session, Dice& dice)
     : _session(session),
       _dice(dice),
-      _battleHabits{{&Monkey::build, 30},       {&Monkey::moveTower, 15},       {&Monkey::castSpell, 6},
-                    {&Monkey::tapAnywhere, 4},  {&Monkey::dragAnywhere, 3},     {&Monkey::pressControl, 0.5},
-                    {&Monkey::pressTwice, 0.2}, {&Monkey::pressTwoAtOnce, 0.2}, {&Monkey::lookAway, 0.7},
-                    {&Monkey::pause, 25},       {&Monkey::watch, 0.2},          {&Monkey::playWell, 0.5}},
+      _battleHabits{{&Monkey::build, 30},         {&Monkey::moveTower, 15},   {&Monkey::changeMind, 8},
+                    {&Monkey::castSpell, 6},      {&Monkey::tapAnywhere, 4},  {&Monkey::dragAnywhere, 3},
+                    {&Monkey::pressControl, 0.5}, {&Monkey::pressTwice, 0.2}, {&Monkey::pressTwoAtOnce, 0.2},
+                    {&Monkey::lookAway, 0.7},     {&Monkey::pause, 25},       {&Monkey::watch, 0.2},
+                    {&Monkey::playWell, 0.5}},
       _screenHabits{{&Monkey::pressControl, 20}, {&Monkey::pressTwice, 5},   {&Monkey::pressTwoAtOnce, 3},
                     {&Monkey::tapAnywhere, 2},   {&Monkey::dragAnywhere, 1}, {&Monkey::build, 1},
                     {&Monkey::moveTower, 1},     {&Monkey::castSpell, 0.5},  {&Monkey::lookAway, 1},
@@ -103,7 +103,7 @@ void Monkey::act() {
 // Habits
 
 void Monkey::build() {
-    std::vector<Control> slots;
+    std::vector<Target> slots;
     for (const auto& slot : engine::proxy<game::TowersSlotsProxy>().arrTowerSlotsOnField)
         slots.push_back({Player::slotOf(slot->towerId()), slot->isLocked() || slot->disbaled() ? 0.05 : 1});
     if (slots.empty()) return pause();
@@ -114,6 +114,12 @@ void Monkey::build() {
 void Monkey::moveTower() {
     const Point tower = someTower();
     drag(tower, _dice.chance(0.3) ? near(tower, 100) : somewhereOnField());
+}
+
+void Monkey::changeMind() {
+    _dice.chance(0.5) ? build() : moveTower();
+    _session.frames(_dice.whole(0, 15));
+    moveTower();
 }
 
 void Monkey::castSpell() {
@@ -239,13 +245,17 @@ Point Monkey::somewhereOnField() {
     return near(Player::centerOf(playtest::Cell{_dice.whole(1, 6), _dice.whole(3, 9)}), 43);
 }
 
+// Above all one that is falling or flying: that is when a grab hurts.
 Point Monkey::someTower() {
-    const auto towers = engine::proxy<game::TowersProxy>().arrTowersOnField.snapshot();
-    return towers.empty() ? anywhere() : near(middleOf(*_dice.oneOf(towers)), 30);
+    constexpr double APPEAL_IN_FLIGHT = 10;
+    std::vector<Target> towers{{anywhere(), 0.01}};
+    for (const auto* tower : towersOnScreen())
+        towers.push_back({middleOf(*tower), tower->isMoving || !tower->isOnTile ? APPEAL_IN_FLIGHT : 1});
+    return near(_dice.weighted(towers).at, 30);
 }
 
 Point Monkey::someControl() {
-    std::vector<Control> controls{{anywhere(), 0.01}};
+    std::vector<Target> controls{{anywhere(), 0.01}};
     const engine::Rect window{0, 0, game::Global::appResolution.x, game::Global::appResolution.y};
     playtest::forEachVisible([&](const DisplayObject& object) {
         const double appeal = appealOf(object);

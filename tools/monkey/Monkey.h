@@ -26,6 +26,7 @@ private:
 
     void build();
     void moveTower();
+    void changeMind();
     void castSpell();
     void pressControl();
     void pressTwice();

@@ -8,6 +8,10 @@
 #include "engine/display/Sprite.h"
 #include "game/model/data/Global.h"
 
+namespace game {
+class ITower;
+}
+
 namespace monkey {
 
 inline constexpr int LEVEL_COUNT = 30;
@@ -21,6 +25,8 @@ std::vector<const Kind*> childrenOfKind(const engine::DisplayObjectContainer& pa
     return found;
 }
 
+/// Also those that no list knows of: fresh from the panel, or flying back to it.
+std::vector<const game::ITower*> towersOnScreen();
 /// False while the game is still loading.
 bool hasModel();
 /// A pop-up that halts the game is open.
