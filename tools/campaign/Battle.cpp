@@ -20,7 +20,7 @@ constexpr double STALLED_AFTER_SECONDS = 600;
 /// Makes a move with the pointer.
 struct Hand {
     void operator()(const Build& build) const { player.dropTower(build.tower, build.cell); }
-    void operator()(const Shift& shift) const { player.drag(Player::centerOf(shift.from), Player::centerOf(shift.to)); }
+    void operator()(const Shift& shift) const { player.moveTower(shift.from, shift.to); }
     void operator()(const Cast& cast) const { player.cast(cast.spell, Player::centerOf(cast.cell)); }
 
     Player& player;

@@ -1,7 +1,5 @@
 #include "campaign/Campaign.h"
 
-#include <nlohmann/json.hpp>
-
 #include "campaign/Shopper.h"
 #include "game/model/GameProxy.h"
 #include "platform/Stores.h"
@@ -9,16 +7,8 @@
 namespace campaign {
 namespace {
 
-using Save = nlohmann::json;
-
 constexpr std::string_view SLOT_STORE = "ZarnholtSlot1";
 constexpr int MOST_TRIES = 5;
-
-playtest::DriverOptions withSeed(std::uint64_t seed) {
-    playtest::DriverOptions options;
-    options.host.seed = seed;
-    return options;
-}
 
 /// Plays the level until it is won, leaving its result on screen. Gives the first try.
 LevelReport win(playtest::Player& player, int level) {
@@ -33,9 +23,18 @@ LevelReport win(playtest::Player& player, int level) {
     return first;
 }
 
-/// Gives the save as it was before each level.
+Tactic tacticOf(PlayerKind kind, std::uint64_t seed) {
+    switch (kind) {
+    case PlayerKind::Idle: return idleTactic();
+    case PlayerKind::Careless: return carelessTactic(seed);
+    default: return goodTactic();
+    }
+}
+
+} // namespace
+
 std::vector<Save> playWell(std::uint64_t seed, const ReportHandler& onReport) {
-    playtest::Player player(withSeed(seed));
+    playtest::Player player({.host = {.seed = seed}});
     player.pickSlot();
     const int lastLevel = engine::proxy<game::GameProxy>().maxLevel;
 
@@ -56,34 +55,27 @@ std::vector<Save> playWell(std::uint64_t seed, const ReportHandler& onReport) {
     return saves;
 }
 
-Tactic tacticOf(PlayerKind kind, std::uint64_t seed) {
-    switch (kind) {
-    case PlayerKind::Idle: return idleTactic();
-    case PlayerKind::Careless: return carelessTactic(seed);
-    default: return goodTactic();
-    }
-}
-
-LevelReport playFromSave(PlayerKind kind, std::uint64_t seed, int level, Save save) {
-    if (kind == PlayerKind::Unupgraded) save.erase("towUpLvls");
-    playtest::Player player(withSeed(seed));
-    player.host().stores().open(SLOT_STORE).data() = std::move(save);
+LevelReport playFromSave(const Save& save, int level, const Tactic& tactic, playtest::DriverOptions options) {
+    playtest::Player player(std::move(options));
+    player.host().stores().open(SLOT_STORE).data() = save;
     player.pickSlot();
-    return fight(player, level, tacticOf(kind, seed));
+    return fight(player, level, tactic);
 }
-
-} // namespace
 
 void playCampaign(PlayerKind kind, std::uint64_t seed, const ReportHandler& onReport) {
     if (kind == PlayerKind::Good) {
         playWell(seed, onReport);
         return;
     }
-    const std::vector<Save> saves = playWell(seed, [](const LevelReport&) {});
-    const int levels = static_cast<int>(saves.size());
-    // Each level is a run of its own, and would repeat the luck of the last if it had the same seed.
-    for (int level = 1; level <= levels; ++level)
-        onReport(playFromSave(kind, seed * levels + level, level, saves[level - 1]));
+    std::vector<Save> saves = playWell(seed);
+    int level = 0;
+    for (Save& save : saves) {
+        ++level;
+        if (kind == PlayerKind::Unupgraded) save.erase("towUpLvls");
+        // With one seed for all, every level would repeat the luck of the first.
+        const std::uint64_t levelSeed = seed * saves.size() + level;
+        onReport(playFromSave(save, level, tacticOf(kind, levelSeed), {.host = {.seed = levelSeed}}));
+    }
 }
 
 } // namespace campaign

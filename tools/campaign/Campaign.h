@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "campaign/Battle.h"
 
@@ -11,8 +13,17 @@ enum class PlayerKind { Good, Idle, Careless, Unupgraded };
 
 using ReportHandler = std::function<void(const LevelReport&)>;
 
-/// Plays every level in order and reports the first try at each. The good player goes from an empty slot to the victory
-/// screen, and throws if it cannot get there. The others meet each level with the save that the good player had.
+/// A slot's store.
+using Save = nlohmann::json;
+
+/// The good player goes from an empty slot to the victory screen, and throws if it cannot get there. Reports the first
+/// try at each level, and gives the save as it was before each.
+std::vector<Save> playWell(std::uint64_t seed, const ReportHandler& onReport = [](const LevelReport&) {});
+
+/// Plays one level in a run of its own.
+LevelReport playFromSave(const Save& save, int level, const Tactic& tactic, playtest::DriverOptions options);
+
+/// Reports every level in order. The weaker players meet each with the save that the good player had.
 void playCampaign(PlayerKind kind, std::uint64_t seed, const ReportHandler& onReport);
 
 } // namespace campaign

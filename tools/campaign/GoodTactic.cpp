@@ -254,7 +254,7 @@ MaybeMove crush(const Battlefield& field) {
 
 Tactic goodTactic() {
     return [](const Battlefield& field) -> MaybeMove {
-        for (const auto habit : {repair, wallIn, burn, arm, freeze, crush, bringGunToBear, regroup, burnStragglers})
+        for (const auto habit : {repair, wallIn, arm, burn, freeze, crush, bringGunToBear, regroup, burnStragglers})
             if (auto move = habit(field)) return move;
         return std::nullopt;
     };

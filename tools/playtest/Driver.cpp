@@ -72,8 +72,12 @@ void Driver::tap(Point position) {
 }
 
 void Driver::drag(Point from, Point to) {
-    constexpr int MOVES = 8;
     down(from);
+    carry(from, to);
+}
+
+void Driver::carry(Point from, Point to) {
+    constexpr int MOVES = 8;
     for (int i = 1; i < MOVES; ++i)
         move(from + (to - from) * (static_cast<double>(i) / MOVES));
     move(to);

@@ -71,6 +71,10 @@ public:
     std::function<void()> beforeFrame;
     std::function<void()> onFrame;
 
+protected:
+    /// The rest of a drag, with the pointer already down.
+    void carry(Point from, Point to);
+
 private:
     void launch();
     void point(platform::PointerEvent::Phase phase, Point position, int finger);

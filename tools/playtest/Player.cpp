@@ -68,6 +68,13 @@ void Player::answer(std::string_view component, std::string_view button) {
     expectThat(waitUntil([&] { return !isOpen(component); }, PATIENCE), std::string(component) + " to close");
 }
 
+void Player::moveTower(Cell from, Cell to) {
+    down(centerOf(from));
+    // The game takes its grip on the first move, so that one must not go anywhere.
+    move(centerOf(from));
+    carry(centerOf(from), centerOf(to));
+}
+
 Point Player::centerOf(Cell cell) {
     const double side = engine::proxy<game::GameProxy>().cellSize;
     return onStage({(cell.col + 0.5) * side, (cell.row + 0.5) * side});

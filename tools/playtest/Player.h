@@ -35,6 +35,8 @@ public:
 
     /// Drags a tower ("TowerRifles") from the panel onto the field.
     void dropTower(std::string_view tower, Cell cell) { drag(slotOf(tower), centerOf(cell)); }
+    /// Carries a standing tower to another cell.
+    void moveTower(Cell from, Cell to);
     /// Drags a spell ("MagicFire") from the panel to a point of the stage.
     void cast(std::string_view spell, Point target) { drag(centerOf(spell), target); }
 
