@@ -3,6 +3,7 @@
 #include "engine/Window.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Timer.h"
+#include "engine/render/GpuImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/tween/Tweener.h"
@@ -24,6 +25,8 @@ void Application::draw() {
     GlyphCache::getInstance().trim();
 
     Renderer& renderer = Renderer::getInstance();
+    // Nothing may hold up the first frame that shows something.
+    if (renderer.drawCalls() > 0) GpuImage::uploadNext();
     renderer.beginFrame(size, engine.stage().color);
     renderer.draw(engine.stage(), engine.stageToWindow(), engine.viewPort);
     renderer.draw(Window::getInstance().overlay(), {},

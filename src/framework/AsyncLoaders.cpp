@@ -60,7 +60,9 @@ void AsyncLoaders::asyncLoadImage(const std::string& path, ImageCallback callbac
             callback(std::nullopt);
             return;
         }
-        engine::host().loader().decode(std::move(*bytes), [name, callback](std::optional<platform::Picture> picture) {
+        const auto decode = isRemote ? &platform::Loader::decode : &platform::Loader::decodeOwn;
+        (engine::host().loader().*
+         decode)(std::move(*bytes), [name, callback](std::optional<platform::Picture> picture) {
             logSystem(picture ? name : "Error asyncLoadImage. Not an image: " + name);
             attempt("Error asyncLoadImage. " + name, [&] { callback(std::move(picture)); });
         });

@@ -90,6 +90,8 @@ public:
     virtual void load(std::string address, BytesCallback done) = 0;
     /// Takes PNG, JPEG and GIF of at most 4096 pixels a side.
     virtual void decode(Bytes encoded, PictureCallback done) = 0;
+    /// The same for a picture of our own, which need only be checked now and may be decoded when first used.
+    virtual void decodeOwn(Bytes encoded, PictureCallback done) { decode(std::move(encoded), std::move(done)); }
 };
 
 /// What the machine says of itself.

@@ -18,6 +18,10 @@ Picture::Picture(Size size, std::function<void(int, std::span<std::uint8_t>)> wr
     _pixels->writeRows = std::move(writeRows);
 }
 
+bool Picture::isLazy() const {
+    return _pixels && _pixels->writeRows;
+}
+
 ByteView Picture::pixels() const {
     if (!_pixels) return {};
     if (_pixels->writeRows) {

@@ -31,6 +31,8 @@ public:
     int width() const { return _size.width; }
     int height() const { return _size.height; }
     std::size_t rowSize() const { return static_cast<std::size_t>(_size.width) * BYTES_PER_PIXEL; }
+    /// Whether the pixels have yet to be made.
+    bool isLazy() const;
     ByteView pixels() const;
     /// Some rows, without making all the others. They may lie in `scratch`.
     ByteView rows(int first, int count, Bytes& scratch) const;

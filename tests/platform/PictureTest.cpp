@@ -75,7 +75,10 @@ TEST(Pictures, AnythingElseIsRefused) {
     const Bytes png = encodePng(Picture({8, 8}, Bytes(256, 255)));
     const Bytes cutShort(png.begin(), png.begin() + 45);
     const Bytes tooWide = encodePng(Picture({5000, 1}, Bytes(20'000, 255)));
-    for (const Bytes& bytes : {Bytes(), cutShort, tooWide, toBytes("P6 1 1 255 abc"), toBytes("\xff\xd8\xff")}) {
+    Bytes flipped = png;
+    flipped[45] ^= 1;
+    for (const Bytes& bytes :
+         {Bytes(), cutShort, flipped, tooWide, toBytes("P6 1 1 255 abc"), toBytes("\xff\xd8\xff")}) {
         EXPECT_FALSE(decodePicture(bytes)) << bytes.size();
         EXPECT_FALSE(decodePictureLazily(bytes)) << bytes.size();
     }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <deque>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -10,6 +11,10 @@
 
 namespace engine {
 namespace {
+
+struct WaitingImages : Singleton<WaitingImages> {
+    std::deque<Watch> queue;
+};
 
 TextureRefused refusalOf(platform::Size size) {
     return TextureRefused("The device refuses a texture of " + std::to_string(size.width) + " x " +
@@ -33,6 +38,10 @@ GpuImage::GpuImage(platform::Picture picture, PictureReloader reloader)
     : _size(picture.size()), _picture(std::move(picture)), _reloader(std::move(reloader)) {
     if (!host().graphics().acceptsTexture(_size)) throw refusalOf(_size);
     if (!GpuContext::current()->isUsable()) return;
+    if (_picture->isLazy()) {
+        WaitingImages::getInstance().queue.push_back(watch());
+        return;
+    }
     upload();
     if (glGetError() == GL_OUT_OF_MEMORY) throw refusalOf(_size);
 }
@@ -41,6 +50,13 @@ std::shared_ptr<GpuImage> GpuImage::blank(platform::Size size) {
     const platform::Picture transparent(
         size, [](int, std::span<std::uint8_t> rows) { std::fill(rows.begin(), rows.end(), 0); });
     return std::make_shared<GpuImage>(transparent, nullptr);
+}
+
+void GpuImage::uploadNext() {
+    auto& queue = WaitingImages::getInstance().queue;
+    if (queue.empty()) return;
+    if (const auto image = std::static_pointer_cast<GpuImage>(queue.front().hold())) image->bind();
+    queue.pop_front();
 }
 
 bool GpuImage::bind() {

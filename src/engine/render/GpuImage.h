@@ -9,7 +9,8 @@
 namespace engine {
 
 /// The GL texture behind any number of Textures. It goes to the GPU as soon as there is a context, and again after the
-/// context was lost.
+/// context was lost. A picture that is not decoded yet waits until it is drawn or its turn comes in `uploadNext`, so
+/// that the atlases are decoded behind the first screen's fade rather than before it.
 class GpuImage : public Trackable {
 public:
     /// Throws TextureRefused.
@@ -17,6 +18,9 @@ public:
 
     /// A transparent image to write or draw into. It comes back transparent after a lost context.
     static std::shared_ptr<GpuImage> blank(platform::Size size);
+
+    /// Uploads the image that has waited longest, if there is one.
+    static void uploadNext();
 
     platform::Size size() const { return _size; }
 

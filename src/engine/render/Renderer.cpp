@@ -127,6 +127,7 @@ platform::Picture Renderer::capture(platform::Size size, const std::function<voi
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     const auto target = GpuImage::blank(size);
+    target->bind();
     const GlObject framebuffer = GlObject::framebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->name(), 0);

@@ -20,6 +20,10 @@ void NativeLoader::decode(Bytes encoded, PictureCallback done) {
     _answers.post([encoded = std::move(encoded), done = std::move(done)] { done(decodePicture(encoded)); });
 }
 
+void NativeLoader::decodeOwn(Bytes encoded, PictureCallback done) {
+    _answers.post([picture = decodePictureLazily(std::move(encoded)), done = std::move(done)] { done(picture); });
+}
+
 void NativeLoader::poll() {
     _answers.run();
     _downloader.poll();

@@ -15,6 +15,7 @@ public:
 
     void load(std::string address, BytesCallback done) override;
     void decode(Bytes encoded, PictureCallback done) override;
+    void decodeOwn(Bytes encoded, PictureCallback done) override;
 
     /// Answers the requests that can be answered now.
     void poll();

@@ -7,6 +7,7 @@
 #include <png.h>
 #include <stb/stb_image_write.h>
 #include <sys/mman.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -79,6 +80,23 @@ std::optional<Picture> decodePng(ByteView encoded, Size size) {
     return Picture(size, std::move(pixels));
 }
 
+/// Whether every chunk up to the last is there and matches its checksum.
+bool isWholePng(ByteView png) {
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t WORD = 4;
+    // A chunk is its length, its type, its data and a checksum of those last two.
+    for (ByteView rest = png.subspan(SIGNATURE); rest.size() >= 3 * WORD;) {
+        const std::size_t length = png_get_uint_32(rest.data());
+        if (length > rest.size() - 3 * WORD) return false;
+        const ByteView checked = rest.subspan(WORD, WORD + length);
+        rest = rest.subspan(2 * WORD + length);
+        if (crc32_z(0, checked.data(), checked.size()) != png_get_uint_32(rest.data())) return false;
+        if (asText(checked) == "IEND") return true;
+        rest = rest.subspan(WORD);
+    }
+    return false;
+}
+
 Bytes straightPixels(const Picture& picture) {
     Bytes pixels(picture.pixels().begin(), picture.pixels().end());
     for (std::size_t at = 0; at < pixels.size(); at += Picture::BYTES_PER_PIXEL) {
@@ -99,9 +117,8 @@ std::optional<Picture> decodePicture(ByteView encoded) {
 }
 
 std::optional<Picture> decodePictureLazily(Bytes encoded) {
-    constexpr std::string_view PNG_END = "IEND\xae\x42\x60\x82";
     const std::optional<Size> size = measurePicture(encoded);
-    if (!size || !isPng(encoded) || !asText(encoded).ends_with(PNG_END)) return decodePicture(encoded);
+    if (!size || !isPng(encoded) || !isWholePng(encoded)) return decodePicture(encoded);
 
     auto writeRows = [encoded = std::move(encoded), picture = std::optional<Picture>(),
                       scratch = Bytes()](int first, std::span<std::uint8_t> rows) mutable {
