@@ -8,12 +8,24 @@
 #include "game/controller/events/GameEvents.h"
 #include "game/controller/managers/ScreensManager.h"
 #include "game/model/FormsProxy.h"
+#include "game/model/UIComponentProxy.h"
 #include "game/view/components/ButtonSwitcher.h"
+#include "game/view/components/IComponent.h"
 #include "game/view/media/SoundFX.h"
 
 #include <stdexcept>
 
 namespace game {
+namespace {
+
+bool isBehindPopUp(const LayoutView& view) {
+    const LayoutView* newest = nullptr;
+    for (const auto& component : proxy<UIComponentProxy>().arrComponetsInStage)
+        if (component->blockGame) newest = component.get();
+    return newest && newest != &view;
+}
+
+} // namespace
 
 LayoutView::LayoutView() {
     addEventListener(engine::ADDED_TO_STAGE, this, &LayoutView::onFirstAddedToStage);
@@ -51,7 +63,7 @@ std::string LayoutView::missingLayoutMessage() const {
 
 bool LayoutView::acceptsPresses() const {
     // The gate and the pop-ups keep new touches away, but a press that began before them still ends on its button.
-    return container->touchable && !proxy<FormsProxy>().isChangingScreen;
+    return container->touchable && !proxy<FormsProxy>().isChangingScreen && !isBehindPopUp(*this);
 }
 
 void LayoutView::onAnyTriggered(const engine::Event& event) {

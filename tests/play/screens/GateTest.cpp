@@ -95,6 +95,20 @@ TEST(Gate, AButtonHeldWhileAPopUpOpensDoesNothingWhenReleased) {
     EXPECT_THAT(playtest::openComponents(), testing::ElementsAre("ComponentPopUpFail"));
 }
 
+// The question stops the tick, so a change of screen begun behind it would stay dark for good.
+TEST(Gate, AButtonHeldWhileTheDeleteQuestionOpensStartsNoChange) {
+    Visitor player;
+    player.prepare("Slot1", Visitor::slotAt(2, 0));
+    player.showSlots();
+    const auto credits = player.centerOf("Button_credits");
+
+    player.down(credits, 1);
+    player.press("Button_Close");
+    player.up(credits, 1);
+    player.answer("ComponentPopUp", "Button_No");
+    player.awaitForm("FormMenu");
+}
+
 TEST(Gate, ARestartKeepsTheGameScreenAndTheNextChangeStillRemovesIt) {
     Visitor player;
     player.pickSlot();
