@@ -87,10 +87,11 @@ void Facade::post(const NotificationBase& notification, const void* body) {
 }
 
 void Facade::addProxy(std::string_view name, std::shared_ptr<Proxy> proxy) {
-    const auto [entry, isNew] = _tables->proxies.try_emplace(name, std::move(proxy));
-    if (!isNew) return;
+    if (findProxy(name)) return;
+    Proxy& added = *proxy;
+    _tables->proxies[name] = std::move(proxy);
     _tables->proxyOrder.emplace_back(name);
-    entry->second->onRegister();
+    added.onRegister();
 }
 
 Proxy* Facade::findProxy(std::string_view name) const {

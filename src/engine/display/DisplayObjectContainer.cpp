@@ -17,9 +17,10 @@ void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, in
 
     if (child->_parent == this) return setChildIndex(child.get(), index);
     if (child->_parent) child->_parent->removeChild(child.get());
-    _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
-    child->_parent = this;
-    if (_onStage || child->_onStage) child->announce(_onStage);
+    // Held here, since a listener may remove the child again as it hears of the stage.
+    const auto added = *_children.insert(_children.begin() + std::clamp(index, 0, numChildren()), std::move(child));
+    added->_parent = this;
+    if (_onStage || added->_onStage) added->announce(_onStage);
 }
 
 void DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose) {

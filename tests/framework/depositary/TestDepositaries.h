@@ -24,6 +24,7 @@ inline std::string regions(std::initializer_list<std::pair<const char*, int>> wi
 
 inline std::vector<double> widthsOf(const std::vector<engine::TexturePtr>& textures) {
     std::vector<double> widths;
+    widths.reserve(textures.size());
     for (const auto& texture : textures)
         widths.push_back(texture->width());
     return widths;
