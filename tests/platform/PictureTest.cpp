@@ -77,8 +77,12 @@ TEST(Pictures, AnythingElseIsRefused) {
     const Bytes tooWide = encodePng(Picture({5000, 1}, Bytes(20'000, 255)));
     Bytes flipped = png;
     flipped[45] ^= 1;
+    // It measures as a JPEG of 1 x 1, but a decoder that guesses the format finds the drawing in its comment.
+    Bytes disguised = toBytes("\xff\xd8\xff\xfe\x01\x01<svg width='6000' height='50'></svg>");
+    disguised.resize(4 + 0x0101, ' ');
+    disguised.insert(disguised.end(), {0xff, 0xc0, 0, 7, 8, 0, 1, 0, 1});
     for (const Bytes& bytes :
-         {Bytes(), cutShort, flipped, tooWide, toBytes("P6 1 1 255 abc"), toBytes("\xff\xd8\xff")}) {
+         {Bytes(), cutShort, flipped, tooWide, disguised, toBytes("P6 1 1 255 abc"), toBytes("\xff\xd8\xff")}) {
         EXPECT_FALSE(decodePicture(bytes)) << bytes.size();
         EXPECT_FALSE(decodePictureLazily(bytes)) << bytes.size();
     }
