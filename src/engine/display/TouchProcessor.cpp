@@ -25,7 +25,9 @@ void TouchProcessor::deliver(Stage& stage, const Input& input) {
     touch->phase = input.phase;
     touch->global = input.position;
     touch->isCancelled = input.isCancelled;
-    if (stage.contains(touch->target.get())) touch->target->dispatchEvent(TOUCH, {{}, _touches, &*touch});
+    // When its target has left the stage a touch presses nothing, but a drag must still hear how it goes on and ends.
+    DisplayObject& receiver = stage.contains(touch->target.get()) ? *touch->target : stage;
+    receiver.dispatchEvent(TOUCH, {{}, _touches, &*touch});
 
     if (input.phase == TouchPhase::ended)
         _touches.erase(touch);

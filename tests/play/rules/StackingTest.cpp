@@ -238,6 +238,18 @@ TEST(Stacking, RefusedTowerCannotBeCaughtAndSlippedIntoAFullColumn) {
     EXPECT_TRUE(refused->isDead);
 }
 
+TEST(Stacking, CarriedTowerIsLetGoByALastFingerThatRestedOnSomethingNowGone) {
+    Siege siege(withStack(4, {WALL}));
+    siege.down(Siege::slotOf("TowerRifles"));
+    siege.holdOver({3, 8});
+    siege.down(Siege::centerOf({6, 4}), 1);
+    knockDown(towerAt({6, 4}));
+    siege.up(Siege::centerOf({3, 8}));
+    siege.up(Siege::centerOf({6, 4}), 1);
+    siege.settle();
+    EXPECT_EQ(stackIn(8).size(), 1U);
+}
+
 TEST(Stacking, CarriedTowerWaitsWhileASecondFingerIsDown) {
     Siege siege;
     siege.down(Siege::slotOf("TowerWall"));

@@ -1,5 +1,6 @@
 #include "game/view/mediators/PlayerHand.h"
 
+#include "engine/Engine.h"
 #include "engine/display/MovieClip.h"
 #include "engine/display/Sprite.h"
 #include "game/controller/managers/Combat.h"
@@ -52,10 +53,12 @@ void discard(IViewElement& element) {
 } // namespace
 
 void PlayerHand::setListening(bool on) {
+    // Only the stage still hears a finger whose target has been destroyed under it.
+    auto& stage = engine::Engine::getInstance().stage();
     if (on)
-        Global::gameContainer()->addEventListener(engine::TOUCH, this, &PlayerHand::onTouch);
+        stage.addEventListener(engine::TOUCH, this, &PlayerHand::onTouch);
     else
-        Global::gameContainer()->removeEventListener(engine::TOUCH, this, &PlayerHand::onTouch);
+        stage.removeEventListener(engine::TOUCH, this, &PlayerHand::onTouch);
 }
 
 void PlayerHand::setCeiling(std::shared_ptr<DisplayObject> ceiling) {

@@ -17,7 +17,7 @@ class IViewElement;
 /// rules of the field have taken it.
 class PlayerHand : public engine::Trackable {
 public:
-    /// Starts or stops following touches on the game container.
+    /// Starts or stops following touches.
     void setListening(bool on);
     /// The strip that marks the top of the building area while a tower is held.
     void setCeiling(std::shared_ptr<DisplayObject> ceiling);
