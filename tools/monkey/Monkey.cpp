@@ -26,6 +26,7 @@ constexpr const char* SPELLS[] = {game::GameIDs::MAGIC_FREEZE, game::GameIDs::MA
 constexpr double OVERSHOOT = 40;
 
 constexpr double TEMPERS[] = {0.1, 1, 1, 4};
+constexpr double RESTLESS_SHARE = 0.1;
 constexpr double MEDDLESOMENESS[] = {0, 0.01, 0.03, 0.15};
 
 /// Buttons that lead towards a battle, and are pressed more often than the rest.
@@ -84,6 +85,8 @@ Monkey::Monkey(Session& session, Dice& dice)
                     {&Monkey::moveTower, 1},     {&Monkey::castSpell, 0.5},  {&Monkey::lookAway, 1},
                     {&Monkey::pause, 5}},
       _meddlesomeness(dice.oneOf(MEDDLESOMENESS)) {
+    // A restless one hardly fights, but goes through the screens and their fades hundreds of times.
+    if (dice.chance(RESTLESS_SHARE)) _battleHabits.push_back({&Monkey::pressTwoAtOnce, 100});
     drawTemper(_battleHabits);
     drawTemper(_screenHabits);
 }
