@@ -9,6 +9,9 @@ namespace bench {
 /// The engine alone: 2,000 moving sprites over a full background.
 void sprites();
 
+/// The campaign as the good player plays it: its busiest level, and its busiest frame.
+void battles();
+
 /// How the cost of a frame grows with the number of enemies.
 void crowds();
 

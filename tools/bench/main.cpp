@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     return playtest::runTool("bench", [] {
         bench::launch();
         bench::sprites();
+        bench::battles();
         bench::crowds();
         return 0;
     });

@@ -55,10 +55,12 @@ std::vector<Save> playWell(std::uint64_t seed, const ReportHandler& onReport) {
     return saves;
 }
 
-LevelReport playFromSave(const Save& save, int level, const Tactic& tactic, playtest::DriverOptions options) {
+LevelReport playFromSave(const Save& save, int level, const Tactic& tactic, playtest::DriverOptions options,
+                         const std::function<void(playtest::Player&)>& prepare) {
     playtest::Player player(std::move(options));
     player.host().stores().open(SLOT_STORE).data() = save;
     player.pickSlot();
+    if (prepare) prepare(player);
     return fight(player, level, tactic);
 }
 
