@@ -13,18 +13,16 @@ using Drawing = EngineFixture;
 constexpr Rgba RED{255, 0, 0, 255};
 constexpr Rgba BLUE{0, 0, 255, 255};
 
-TEST_F(Drawing, BatchesAreSharedOnlyWhereTheOrderCannotShow) {
-    const TexturePtr plate = plainTexture({20, 20}, RED);
-    const TexturePtr label = plainTexture({10, 10}, BLUE);
-    for (const double x : {0, 30, 60}) {
-        stage().addNew<Image>(plate)->x = x;
-        stage().addNew<Image>(label)->x = x;
+TEST_F(Drawing, NeighboursFromFourImagesShareADrawCallButABackdropHasItsOwn) {
+    stage().addNew<Image>(plainTexture({200, 100}, BLUE));
+    std::vector<Rgba> colors;
+    for (int i = 0; i < 5; ++i) {
+        colors.push_back({static_cast<std::uint8_t>(50 * i), 255, 0, 255});
+        stage().addNew<Image>(plainTexture({20, 20}, colors.back()))->x = 10 * i;
     }
-    EXPECT_EQ(pixelAt(machine.screenshot(), 65, 5), BLUE);
-    EXPECT_EQ(Renderer::getInstance().drawCalls(), 2);
-
-    stage().addNew<Image>(plate)->x = 32;
-    EXPECT_EQ(pixelAt(machine.screenshot(), 35, 5), RED);
+    const platform::Picture screen = machine.screenshot();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(pixelAt(screen, 10 * i + 5, 5), colors[i]);
     EXPECT_EQ(Renderer::getInstance().drawCalls(), 3);
 }
 

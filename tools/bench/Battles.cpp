@@ -18,7 +18,7 @@ Load loadOfThisFrame(engine::DrawList& list) {
     const engine::Engine& engine = engine::Engine::getInstance();
     list.begin(engine.viewPort, 1);
     engine.stage().draw(list, {});
-    return {list.quadCount(), list.batches().size()};
+    return {list.quads().size(), list.batches().size()};
 }
 
 /// One level, played the same way every time.

@@ -8,12 +8,6 @@
 namespace engine {
 namespace {
 
-DrawList::Box boxAround(const DrawList::Corners& corners) {
-    const auto& [a, b, c, d] = corners;
-    return {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
-            std::max({a.y, b.y, c.y, d.y})};
-}
-
 std::array<std::uint8_t, 4> premultiplied(std::uint32_t rgb, double alpha) {
     const auto channel = [alpha](std::uint32_t value) {
         return static_cast<std::uint8_t>(toInt((value & 0xFF) * alpha + 0.5));
@@ -36,41 +30,44 @@ ColorMatrix concatenated(const ColorMatrix& outer, const ColorMatrix& inner) {
 
 } // namespace
 
-bool DrawList::Batch::covers(const Box& box) const {
-    // Beyond this, looking at each quad costs more than the draw call that it might save.
-    constexpr std::size_t WORTH_SEARCHING = 128;
-    if (!extent.overlaps(box)) return false;
-    return quads.size() > WORTH_SEARCHING || std::any_of(quads.rbegin(), quads.rend(), [&](const Corners& quad) {
-               return boxAround(quad).overlaps(box);
-           });
+std::optional<std::size_t> DrawList::Batch::slotFor(GpuImage* image, bool isBackdrop) const {
+    const auto slot =
+        static_cast<std::size_t>(std::find(images.begin(), images.begin() + imageCount, image) - images.begin());
+    const std::size_t allowed = hasBackdrop || isBackdrop ? 1 : MAX_IMAGES;
+    return std::max(slot + 1, imageCount) <= allowed ? std::optional(slot) : std::nullopt;
 }
 
 void DrawList::begin(const Rect& clip, double pixelScale) {
     _clip = clip;
-    _clipBox = {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.right()),
-                static_cast<float>(clip.bottom())};
     _pixelScale = pixelScale;
-    _batchCount = 0;
+    _quads.clear();
+    _batches.clear();
     _filters.clear();
 }
 
 void DrawList::addQuad(GpuImage* image, const Rect& uv, const Rect& rect, const DrawState& state, std::uint32_t rgb) {
+    // Scenes, panels and plates span this much of the picture, and no figure does.
+    constexpr double BACKDROP = 0.35;
+    Extent extent;
+    extent.add(rect, state.transform);
+    const Rect box = extent.rect();
+    if (!box.intersects(_clip)) return;
+
+    const bool isBackdrop = box.width >= BACKDROP * _clip.width;
+    const auto slot = static_cast<float>(enlist(image, state.filter, isBackdrop));
     const auto color = premultiplied(rgb, state.alpha);
     const auto vertex = [&](Point local, double u, double v) {
         const Point pixel = state.transform * local;
-        return Vertex{static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(u),
-                      static_cast<float>(v), color};
+        return Vertex{static_cast<float>(pixel.x),
+                      static_cast<float>(pixel.y),
+                      static_cast<float>(u),
+                      static_cast<float>(v),
+                      slot,
+                      color};
     };
-    const Corners corners{vertex({rect.x, rect.y}, uv.x, uv.y), vertex({rect.right(), rect.y}, uv.right(), uv.y),
-                          vertex({rect.x, rect.bottom()}, uv.x, uv.bottom()),
-                          vertex({rect.right(), rect.bottom()}, uv.right(), uv.bottom())};
-    const Box box = boxAround(corners);
-    if (!box.overlaps(_clipBox)) return;
-
-    Batch& batch = batchFor(image, state.filter, box);
-    batch.quads.push_back(corners);
-    batch.extent = {std::min(batch.extent.left, box.left), std::min(batch.extent.top, box.top),
-                    std::max(batch.extent.right, box.right), std::max(batch.extent.bottom, box.bottom)};
+    _quads.push_back({vertex({rect.x, rect.y}, uv.x, uv.y), vertex({rect.right(), rect.y}, uv.right(), uv.y),
+                      vertex({rect.x, rect.bottom()}, uv.x, uv.bottom()),
+                      vertex({rect.right(), rect.bottom()}, uv.right(), uv.bottom())});
 }
 
 void DrawList::addTexture(const Texture& texture, const Rect& rect, const DrawState& state, std::uint32_t rgb) {
@@ -89,29 +86,20 @@ const ColorMatrix* DrawList::combineFilters(const ColorMatrix* outer, const Colo
     return known != _filters.end() ? &*known : &_filters.emplace_back(combined);
 }
 
-std::size_t DrawList::quadCount() const {
-    std::size_t count = 0;
-    for (const Batch& batch : batches())
-        count += batch.quads.size();
-    return count;
-}
-
-DrawList::Batch& DrawList::batchFor(GpuImage* image, const ColorMatrix* filter, const Box& box) {
-    constexpr std::size_t LOOK_BACK = 16;
-    const std::size_t oldest = _batchCount - std::min(_batchCount, LOOK_BACK);
-    for (std::size_t i = _batchCount; i > oldest; --i) {
-        Batch& batch = _batches[i - 1];
-        if (batch.image == image && batch.filter == filter) return batch;
-        if (batch.covers(box)) break;
+std::size_t DrawList::enlist(GpuImage* image, const ColorMatrix* filter, bool isBackdrop) {
+    std::optional<std::size_t> slot;
+    if (!_batches.empty() && _batches.back().filter == filter) slot = _batches.back().slotFor(image, isBackdrop);
+    if (!slot) {
+        _batches.push_back({.filter = filter});
+        slot = 0;
     }
 
-    if (_batchCount == _batches.size()) _batches.emplace_back();
-    Batch& batch = _batches[_batchCount++];
-    batch.image = image;
-    batch.filter = filter;
-    batch.extent = box;
-    batch.quads.clear();
-    return batch;
+    Batch& batch = _batches.back();
+    batch.images[*slot] = image;
+    batch.imageCount = std::max(batch.imageCount, *slot + 1);
+    batch.hasBackdrop = batch.hasBackdrop || isBackdrop;
+    ++batch.quadCount;
+    return *slot;
 }
 
 } // namespace engine

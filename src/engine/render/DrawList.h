@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <span>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -24,36 +24,33 @@ struct DrawState {
 
 struct Vertex {
     float x, y, u, v;
+    /// Which of its batch's images.
+    float slot;
     /// Premultiplied.
     std::array<std::uint8_t, 4> color;
 };
 
-/// The quads of one frame, gathered into batches of one image and one filter. No GL is involved.
+/// The quads of one frame in display order, neighbours gathered into batches of one draw call each. No GL is involved.
 ///
-/// A quad joins an earlier batch when it overlaps nothing that was added since. The picture is then the same as in
-/// strict display order, but a row of labelled plates costs two draw calls rather than two for each plate.
+/// Units, their bars and their sparks come from different atlases and alternate all the time, so a batch may draw from
+/// several images. That costs more for each pixel, which is why a backdrop keeps its batch to one.
 class DrawList {
 public:
-    /// An upright box in pixels.
-    struct Box {
-        float left, top, right, bottom;
-
-        bool overlaps(const Box& other) const {
-            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-        }
-    };
+    static constexpr std::size_t MAX_IMAGES = 4;
 
     /// Top left, top right, bottom left, bottom right.
     using Corners = std::array<Vertex, 4>;
 
     struct Batch {
-        /// Null for plain colour.
-        GpuImage* image = nullptr;
+        /// A null one stands for plain colour.
+        std::array<GpuImage*, MAX_IMAGES> images{};
+        std::size_t imageCount = 0;
         const ColorMatrix* filter = nullptr;
-        std::vector<Corners> quads;
-        Box extent{};
+        bool hasBackdrop = false;
+        std::size_t quadCount = 0;
 
-        bool covers(const Box& box) const;
+        /// The slot that `image` has or can be given; nothing when the quad cannot join.
+        std::optional<std::size_t> slotFor(GpuImage* image, bool isBackdrop) const;
     };
 
     /// Empties the list, keeping its memory. Quads outside `clip` will be left out. `pixelScale` is the pixels to one
@@ -74,17 +71,17 @@ public:
     /// holds until the next `begin`.
     const ColorMatrix* combineFilters(const ColorMatrix* outer, const ColorMatrix& inner);
 
-    std::span<const Batch> batches() const { return {_batches.data(), _batchCount}; }
-    std::size_t quadCount() const;
+    const std::vector<Batch>& batches() const { return _batches; }
+    const std::vector<Corners>& quads() const { return _quads; }
 
 private:
-    Batch& batchFor(GpuImage* image, const ColorMatrix* filter, const Box& box);
+    /// Counts one more quad into the last batch or a new one, and gives its image's slot there.
+    std::size_t enlist(GpuImage* image, const ColorMatrix* filter, bool isBackdrop);
 
     Rect _clip;
-    Box _clipBox{};
     double _pixelScale = 1;
+    std::vector<Corners> _quads;
     std::vector<Batch> _batches;
-    std::size_t _batchCount = 0;
     std::deque<ColorMatrix> _filters;
 };
 

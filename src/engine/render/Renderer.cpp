@@ -22,10 +22,10 @@ constexpr std::size_t MAX_QUADS_PER_CALL = 16384;
 
 constexpr const char* VERTEX_SHADER = R"(
 attribute vec2 position;
-attribute vec2 texturePosition;
+attribute vec3 texturePosition;
 attribute vec4 tint;
 uniform vec2 pixelToClip;
-varying vec2 uv;
+varying vec3 uv;
 varying vec4 color;
 void main() {
     uv = texturePosition;
@@ -40,18 +40,26 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D image;
-varying vec2 uv;
+uniform sampler2D images[4];
+varying vec3 uv;
 varying vec4 color;
+vec4 fromAnyImage() {
+    if (uv.z < 0.5) return texture2D(images[0], uv.xy);
+    if (uv.z < 1.5) return texture2D(images[1], uv.xy);
+    if (uv.z < 2.5) return texture2D(images[2], uv.xy);
+    return texture2D(images[3], uv.xy);
+}
 )";
+static_assert(DrawList::MAX_IMAGES == 4);
 
-constexpr const char* PLAIN_SHADER = "void main() { gl_FragColor = texture2D(image, uv) * color; }";
+constexpr const char* SINGLE_SHADER = "void main() { gl_FragColor = texture2D(images[0], uv.xy) * color; }";
+constexpr const char* MIXED_SHADER = "void main() { gl_FragColor = fromAnyImage() * color; }";
 
 constexpr const char* FILTER_SHADER = R"(
 uniform mat4 colorWeights;
 uniform vec4 colorOffset;
 void main() {
-    vec4 source = texture2D(image, uv) * color;
+    vec4 source = fromAnyImage() * color;
     source.rgb /= max(source.a, 0.001);
     vec4 result = clamp(source * colorWeights + colorOffset, 0.0, 1.0);
     gl_FragColor = vec4(result.rgb * result.a, result.a);
@@ -99,15 +107,9 @@ void Renderer::draw(const DisplayObject& root, const Matrix& transform, const Re
 }
 
 void Renderer::upload(const DrawList& list) {
-    // Asking for new storage spares the driver a wait for the last frame, which may still be reading the old.
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.name());
-    glBufferData(GL_ARRAY_BUFFER, byteSize<DrawList::Corners>(list.quadCount()), nullptr, GL_STREAM_DRAW);
-    GLintptr offset = 0;
-    for (const DrawList::Batch& batch : list.batches()) {
-        const GLsizeiptr size = byteSize<DrawList::Corners>(batch.quads.size());
-        glBufferSubData(GL_ARRAY_BUFFER, offset, size, batch.quads.data());
-        offset += size;
-    }
+    glBufferData(GL_ARRAY_BUFFER, byteSize<DrawList::Corners>(list.quads().size()), list.quads().data(),
+                 GL_STREAM_DRAW);
 }
 
 void Renderer::submit(const DrawList& list) {
@@ -117,9 +119,9 @@ void Renderer::submit(const DrawList& list) {
 
     std::size_t first = 0;
     for (const DrawList::Batch& batch : list.batches()) {
-        if (first == 0 || batch.filter != (&batch - 1)->filter) use(batch.filter);
-        if ((batch.image ? *batch.image : *_white).bind()) drawQuads(first, batch.quads.size());
-        first += batch.quads.size();
+        use(batch);
+        if (bindImages(batch)) drawQuads(first, batch.quadCount);
+        first += batch.quadCount;
     }
 }
 
@@ -164,12 +166,16 @@ Renderer::Program Renderer::link(const char* fragmentSource) {
         glGetProgramInfoLog(name, log.size(), nullptr, log.data());
         throw std::runtime_error(std::string("The graphics driver refuses our shaders: ") + log.data());
     }
+    constexpr std::array<GLint, DrawList::MAX_IMAGES> UNITS{0, 1, 2, 3};
+    glUseProgram(name);
+    glUniform1iv(glGetUniformLocation(name, "images"), UNITS.size(), UNITS.data());
     return {std::move(program), glGetUniformLocation(name, "pixelToClip"), glGetUniformLocation(name, "colorWeights"),
             glGetUniformLocation(name, "colorOffset")};
 }
 
 void Renderer::createObjects() {
-    _plain = link(PLAIN_SHADER);
+    _single = link(SINGLE_SHADER);
+    _mixed = link(MIXED_SHADER);
     _filtered = link(FILTER_SHADER);
     _white = std::make_shared<GpuImage>(platform::Picture({1, 1}, platform::Bytes(4, 0xFF)), nullptr);
     _vertices = GlObject::buffer();
@@ -189,8 +195,20 @@ void Renderer::createObjects() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Renderer::use(const ColorMatrix* filter) const {
-    const Program& program = filter ? _filtered : _plain;
+bool Renderer::bindImages(const DrawList::Batch& batch) const {
+    // Backwards, to leave the first unit active. Spare units get a texture too: WebGL insists.
+    bool areAllThere = true;
+    for (std::size_t slot = DrawList::MAX_IMAGES; slot-- > 0;) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot));
+        GpuImage* image = batch.images[slot];
+        areAllThere = (image ? *image : *_white).bind() && areAllThere;
+    }
+    return areAllThere;
+}
+
+void Renderer::use(const DrawList::Batch& batch) const {
+    const ColorMatrix* filter = batch.filter;
+    const Program& program = filter ? _filtered : (batch.imageCount > 1 ? _mixed : _single);
     glUseProgram(program.object.name());
     glUniform2f(program.pixelToClip, 2.0F / static_cast<float>(_size.width), -2.0F / static_cast<float>(_size.height));
     if (!filter) return;
@@ -210,7 +228,7 @@ void Renderer::drawQuads(std::size_t first, std::size_t count) {
     for (const std::size_t end = first + count; first < end; first += MAX_QUADS_PER_CALL) {
         const std::size_t base = first * sizeof(DrawList::Corners);
         pointAttribute(POSITION, 2, GL_FLOAT, base + offsetof(Vertex, x));
-        pointAttribute(TEXTURE_POSITION, 2, GL_FLOAT, base + offsetof(Vertex, u));
+        pointAttribute(TEXTURE_POSITION, 3, GL_FLOAT, base + offsetof(Vertex, u));
         pointAttribute(TINT, 4, GL_UNSIGNED_BYTE, base + offsetof(Vertex, color));
         const std::size_t quads = std::min(end - first, MAX_QUADS_PER_CALL);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * QUAD_INDICES.size()), GL_UNSIGNED_SHORT, nullptr);

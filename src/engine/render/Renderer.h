@@ -42,10 +42,13 @@ private:
 
     static Program link(const char* fragmentSource);
     void createObjects();
-    void use(const ColorMatrix* filter) const;
+    void use(const DrawList::Batch& batch) const;
+    /// False while one of them is still on its way back after a lost context.
+    bool bindImages(const DrawList::Batch& batch) const;
     void drawQuads(std::size_t first, std::size_t count);
 
-    Program _plain;
+    Program _single;
+    Program _mixed;
     Program _filtered;
     GlObject _vertices;
     GlObject _indices;
