@@ -41,9 +41,3 @@ function(zarnholt_layer name)
   zarnholt_sources(${name} ${sources})
   zarnholt_publish_headers(${name} ${name} ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
-
-# Every build waits for the tools that make its assets, so they run at full speed whatever the preset.
-function(zarnholt_build_tool target)
-  target_compile_options(${target} PRIVATE -O2 -fno-sanitize=all)
-  target_link_options(${target} PRIVATE -fno-sanitize=all)
-endfunction()

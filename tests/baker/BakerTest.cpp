@@ -99,6 +99,11 @@ TEST_F(BakerTest, ABrokenSourceIsNamedWithItsReason) {
         {"", "clip Rock 9x9\nclip Rocket 9x9", "a.art:3: Rocket would be taken for frames of Rock"},
         {"<g id='x'>", "clip Clip 9x9 pictures x", "a.svg:2: "},
         {"<path id='x' fill='tset.light'/>", "clip Clip 9x9 pictures x", "a.svg#x: 'tset.light' is not in the palette"},
+        {"<path id='x' fill='tset'/>", "clip Clip 9x9 pictures x", "a.svg#x: 'tset' is not in the palette"},
+        {"<g id='x'><cirlce r='4'/></g>", "clip Clip 9x9 pictures x", "a.svg#x: <cirlce> is not an element"},
+        {"<path id='x' d='M0 0a1 1 0 011 1Q1 2 3Z'/>", "clip Clip 9x9 pictures x",
+         "a.svg#x: the path is broken at 'Q1 2 3Z'"},
+        {"", "clip Clip 4097x1 file a.png", "a.art:2: Clip0000 is longer than 4096"},
         {"<path id='x' d='M0 0H1'/><path id='y' d='M0 0'/>", "clip Clip 9x9 frames 2\npart x morph 0:x 2:y",
          "another count of numbers"},
     };
@@ -159,7 +164,8 @@ TEST(Atlas, FramesAreTrimmedSharedAndPadded) {
 TEST(Gait, OneFootOfAPairIsAlwaysPlantedAndDoesNotSlide) {
     constexpr double SPEED = 1.4, MOMENT = .25;
     const Gait feet[]{{SPEED, 23, 0, 5}, {SPEED, 23, .5, 5}};
-    for (double time = 0; time < 46; time += MOMENT) {
+    for (int step = 0; step * MOMENT < 46; ++step) {
+        const double time = step * MOMENT;
         int planted = 0;
         for (const Gait& foot : feet) {
             const auto now = foot.at(time), next = foot.at(time + MOMENT);

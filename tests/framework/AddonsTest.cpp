@@ -218,16 +218,16 @@ TEST(Localisation, FallsBackFromTheDictionaryToExtraTexts) {
 
 TEST(Devices, AreKnownByTheLastWordOfTheSystemText) {
     const struct {
-        Edition edition;
         const char* system;
         std::string_view device;
+        Edition edition;
         bool isFast;
-    } cases[] = {{Edition::Ios, "iPhone OS 7 iPhone4,1", "iphone4s", false},
-                 {Edition::Ios, "iPhone OS 7 iPad3,4", "ipad4", true},
-                 {Edition::Ios, "iPhone OS 8 iPod7,1", "ipod_unknown", true},
-                 {Edition::Ios, "iPhone OS 8 Toaster", "ipad2", true},
-                 {Edition::Android, "Linux", "android_unknown", true},
-                 {Edition::Web, "iPhone OS 7 iPad1,1", "ipad2", true}};
+    } cases[] = {{"iPhone OS 7 iPhone4,1", "iphone4s", Edition::Ios, false},
+                 {"iPhone OS 7 iPad3,4", "ipad4", Edition::Ios, true},
+                 {"iPhone OS 8 iPod7,1", "ipod_unknown", Edition::Ios, true},
+                 {"iPhone OS 8 Toaster", "ipad2", Edition::Ios, true},
+                 {"Linux", "android_unknown", Edition::Android, true},
+                 {"iPhone OS 7 iPad1,1", "ipad2", Edition::Web, true}};
     for (const auto& c : cases) {
         FrameworkRun run(c.edition);
         run.host.editCapabilities().os = c.system;

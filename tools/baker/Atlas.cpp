@@ -7,7 +7,6 @@
 namespace baker {
 namespace {
 
-constexpr int MAX_SIDE = 4096;
 /// Sprites start on multiples of this and are padded by as much, so the half-scale atlas is this one halved.
 constexpr int GRID = 2;
 

@@ -4,6 +4,9 @@
 
 namespace baker {
 
+/// No picture is longer, since not every GPU would take it.
+constexpr int MAX_SIDE = 4096;
+
 /// A frame with its blank margin cut away.
 struct Sprite {
     /// Where the whole frame lies, seen from the corner of `bitmap`.

@@ -28,9 +28,11 @@ struct Shot {
 
     Bitmap rendered() const {
         return within(clip->source, [this] {
-            if (clip->box) return render(drawing, *clip->box);
-            const Bitmap roomy = render(drawing, measure(drawing));
-            return roomy.cut(roomy.ink().grown(1));
+            const Rect area = clip->box ? *clip->box : measure(drawing);
+            if (std::max(area.width, area.height) > MAX_SIDE)
+                throw Error(name() + " is longer than " + std::to_string(MAX_SIDE) + " pixels");
+            Bitmap whole = render(drawing, area);
+            return clip->box ? std::move(whole) : whole.cut(whole.ink().grown(1));
         });
     }
 };

@@ -27,6 +27,11 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return words;
 }
 
+bool skipSeparators(std::string_view& text) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" ,\t\r\n")));
+    return !text.empty();
+}
+
 std::optional<double> takeNumber(std::string_view& text) {
     // from_chars would also take "inf" and "nan", which begin ordinary words.
     if (text.empty() || std::isalpha(static_cast<unsigned char>(text.front()))) return std::nullopt;

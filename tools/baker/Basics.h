@@ -30,6 +30,8 @@ auto within(const std::string& where, Action action) {
 std::string inQuotes(std::string_view text);
 std::vector<std::string> split(std::string_view text, std::string_view separators = " \t\r\n");
 
+/// Takes blanks and commas off the front of `text`, and says whether anything is left.
+bool skipSeparators(std::string_view& text);
 /// Reads a number off the front of `text`, if one stands there.
 std::optional<double> takeNumber(std::string_view& text);
 /// The whole text as a number.

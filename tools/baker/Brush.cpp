@@ -17,7 +17,7 @@ public:
     explicit PathFlattener(std::string_view data) : _rest(data) {}
 
     std::vector<Polyline> run() {
-        while (skipSeparators()) {
+        while (skipSeparators(_rest)) {
             if (std::isalpha(static_cast<unsigned char>(_rest.front()))) {
                 _command = _rest.front();
                 _rest.remove_prefix(1);
@@ -28,13 +28,8 @@ public:
     }
 
 private:
-    bool skipSeparators() {
-        _rest.remove_prefix(std::min(_rest.size(), _rest.find_first_not_of(" ,\t\r\n")));
-        return !_rest.empty();
-    }
-
     double number() {
-        skipSeparators();
+        skipSeparators(_rest);
         if (const auto value = takeNumber(_rest)) return *value;
         throw Error("a brush path lacks a number before " + inQuotes(_rest));
     }
@@ -99,6 +94,7 @@ private:
 /// Even steps from the first width to the last; two widths give a plain taper.
 Track widthProfile(const std::vector<double>& widths, double length) {
     std::vector<Key> keys;
+    keys.reserve(widths.size());
     for (const double width : widths)
         keys.push_back({length * keys.size() / std::max<std::size_t>(1, widths.size() - 1), width});
     return Track::flowing(keys);

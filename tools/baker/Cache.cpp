@@ -23,7 +23,11 @@ std::optional<std::string> Cache::find(Hash key) const {
     std::error_code missing;
     std::filesystem::last_write_time(pathOf(key), FileClock::now(), missing);
     if (missing) return std::nullopt;
-    return readFile(pathOf(key));
+    try {
+        return readFile(pathOf(key));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 void Cache::store(Hash key, std::string_view bytes) const {

@@ -2,6 +2,7 @@
 
 #include "baker/Brush.h"
 #include "baker/Library.h"
+#include "baker/Proofreading.h"
 
 #include <set>
 
@@ -62,6 +63,8 @@ void Expander::write(pugi::xml_node drawing) {
 
 void Expander::element(pugi::xml_node node, const std::string& id) {
     std::string tag = node.name();
+    checkElementName(tag);
+    checkPathData(node.attribute("d").value());
     auto attributes = resolvedAttributes(node);
     // An inner id is a drawing of its own, written again when something refers to it.
     attributes.erase("id");

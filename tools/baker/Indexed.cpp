@@ -103,9 +103,10 @@ struct Cluster {
     Cluster split() {
         const auto value = [this](const Sample& sample) { return sample.colour[widestChannel]; };
         const int cut = std::min(mean[widestChannel], value(std::ranges::max(samples, {}, value)) - 1);
-        const auto upper = std::ranges::partition(samples, [&](const Sample& sample) { return value(sample) <= cut; });
-        *this = Cluster({samples.begin(), upper.begin()});
-        return Cluster({upper.begin(), upper.end()});
+        const auto end = samples.end();
+        const auto upper = std::partition(samples.begin(), end, [&](const Sample& s) { return value(s) <= cut; });
+        *this = Cluster({samples.begin(), upper});
+        return Cluster({upper, end});
     }
 };
 
@@ -125,9 +126,10 @@ std::size_t nearest(std::span<const Channels> palette, const Channels& colour) {
 
 /// Splits the worst cluster until the palette is full, then lets each colour drift to the middle of its samples.
 std::vector<Channels> paletteFor(std::vector<Sample> samples) {
-    const auto faint = std::ranges::partition(samples, [](const Sample& s) { return s.colour[ALPHA] == OPAQUE; });
+    const auto faint =
+        std::partition(samples.begin(), samples.end(), [](const Sample& s) { return s.colour[ALPHA] == OPAQUE; });
     std::vector<Cluster> clusters;
-    for (const auto part : {std::span(samples.begin(), faint.begin()), std::span(faint.begin(), faint.end())})
+    for (const auto part : {std::span(samples.begin(), faint), std::span(faint, samples.end())})
         if (!part.empty()) clusters.emplace_back(part);
     while (!clusters.empty() && clusters.size() < VISIBLE_COLOURS) {
         Cluster& worst = *std::ranges::max_element(clusters, {}, &Cluster::error);

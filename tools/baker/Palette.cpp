@@ -5,6 +5,15 @@
 #include <cmath>
 
 namespace baker {
+namespace {
+
+/// #rgb or #rrggbb.
+bool isHexColour(std::string_view text) {
+    return (text.size() == 4 || text.size() == 7) && text.starts_with('#') &&
+           text.find_first_not_of("0123456789abcdefABCDEF", 1) == text.npos;
+}
+
+} // namespace
 
 void Palette::addColour(const std::string& name, const std::string& colour) {
     channels(colour);
@@ -20,7 +29,8 @@ void Palette::addMaterial(const std::string& name, const Tones& tones) {
 
 std::string Palette::colour(const std::string& name) const {
     if (const auto found = _colours.find(name); found != _colours.end()) return found->second;
-    if (name.ends_with(".light") || name.ends_with(".mid") || name.ends_with(".shade"))
+    // SVG would take a misspelt colour for black.
+    if (name != "none" && name != "currentColor" && !isHexColour(name))
         throw Error(inQuotes(name) + " is not in the palette");
     return name;
 }
@@ -35,9 +45,7 @@ Tones Palette::tones(const std::string& paint) const {
 
 std::array<double, 3> Palette::channels(const std::string& name) const {
     const auto hex = colour(name);
-    if ((hex.size() != 4 && hex.size() != 7) || hex[0] != '#' ||
-        hex.find_first_not_of("0123456789abcdefABCDEF", 1) != hex.npos)
-        throw Error(inQuotes(name) + " is neither a palette colour nor #rrggbb");
+    if (!isHexColour(hex)) throw Error(inQuotes(name) + " is neither a palette colour nor #rrggbb");
     const auto digits = hex.size() / 3;
     std::array<double, 3> result{};
     for (std::size_t i = 0; i < result.size(); ++i)

@@ -16,7 +16,7 @@ public:
     void addColour(const std::string& name, const std::string& colour);
     void addMaterial(const std::string& name, const Tones& tones);
 
-    /// The colour of that name; any other SVG paint is given back as it is.
+    /// The colour of that name; #rrggbb, `none` and `currentColor` are given back as they are.
     std::string colour(const std::string& name) const;
     /// The tones for a `paint`: a material, one colour to derive them from, or three colours.
     Tones tones(const std::string& paint) const;

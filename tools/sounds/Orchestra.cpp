@@ -1,4 +1,4 @@
-#include "Orchestra.h"
+#include "sounds/Orchestra.h"
 
 #include <fluidsynth.h>
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <span>
 
-#include "Signal.h"
+#include "sounds/Signal.h"
 
 namespace sounds {
 

@@ -1,4 +1,4 @@
-#include "Recipe.h"
+#include "sounds/Recipe.h"
 
 #include <algorithm>
 #include <charconv>
@@ -19,7 +19,9 @@ const std::set<std::string_view> OPTIONS{
 std::optional<double> asNumber(std::string_view word) {
     double value = 0;
     const char* end = word.data() + word.size();
-    return std::from_chars(word.data(), end, value).ptr == end ? std::optional(value) : std::nullopt;
+    const auto result = std::from_chars(word.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 Statement readStatement(const std::string& line) {

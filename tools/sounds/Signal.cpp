@@ -1,8 +1,9 @@
-#include "Signal.h"
+#include "sounds/Signal.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace sounds {
 
@@ -112,6 +113,7 @@ void finishEdges(Channels& channels) {
 }
 
 void foldIntoLoop(Signal& signal, std::size_t length) {
+    if (length == 0) throw std::runtime_error("a loop needs a length");
     for (std::size_t i = length; i < signal.size(); ++i)
         signal[i % length] += signal[i];
     signal.resize(length);

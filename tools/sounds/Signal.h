@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Recipe.h"
+#include "sounds/Recipe.h"
 
 namespace sounds {
 

@@ -1,4 +1,4 @@
-#include "Synthesis.h"
+#include "sounds/Synthesis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +24,8 @@ public:
         Signal signal = source();
         applyFilters(signal);
         applyEnvelope(signal);
+        if (!std::ranges::all_of(signal, [](float sample) { return std::isfinite(sample); }))
+            throw std::runtime_error("a " + layer.kind + " layer has a number out of range");
         if (peak(signal) == 0) throw std::runtime_error("a " + layer.kind + " layer is silent");
         if (layer.has("drive")) {
             amplify(signal, layer.number("drive") / peak(signal));
@@ -101,7 +103,9 @@ private:
 
     /// A string: one period of noise going round and round, a little duller each time.
     Signal pluck() {
-        Signal string(samplesIn(1 / _layer->number("pitch")));
+        const double pitch = _layer->number("pitch");
+        if (pitch < 1 || pitch > RATE) throw std::runtime_error("a string cannot have that pitch");
+        Signal string(samplesIn(1 / pitch));
         for (float& sample : string)
             sample = static_cast<float>(white());
         return generate([&string, at = std::size_t{0}](double) mutable {
@@ -162,7 +166,10 @@ private:
 Channels mixLayers(const Recipe& recipe, const Orchestra& orchestra) {
     if (recipe.layers.empty()) throw std::runtime_error("a sound needs a layer");
     const Statement& first = recipe.layers.front();
-    if (first.kind == "score") return orchestra.playScore(first.name, first.number("for"));
+    if (first.kind == "score") {
+        if (recipe.layers.size() > 1) throw std::runtime_error("a score must be the only layer");
+        return orchestra.playScore(first.name, first.number("for"));
+    }
 
     LayerMaker maker(recipe.sound.name, orchestra);
     Signal mix;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Orchestra.h"
+#include "sounds/Orchestra.h"
 
 namespace sounds {
 

@@ -1,4 +1,4 @@
-#include "Vorbis.h"
+#include "sounds/Vorbis.h"
 
 #include <vorbis/vorbisenc.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Signal.h"
+#include "sounds/Signal.h"
 
 namespace sounds {
 

@@ -129,10 +129,6 @@ int HeadlessHost::frameCount() const {
     return _machine->frameCount;
 }
 
-void HeadlessHost::setStep(double seconds) {
-    _machine->options.step = seconds;
-}
-
 void HeadlessHost::pointer(const PointerEvent& event) {
     if (Application* application = _machine->running()) application->pointer(event);
 }
@@ -198,10 +194,6 @@ void HeadlessHost::loseContext() {
 void HeadlessHost::restoreContext() {
     _machine->display.restoreContext();
     if (Application* application = _machine->running()) application->contextRestored();
-}
-
-void HeadlessHost::refuseFlushes(bool refuse) {
-    _machine->memoryStorage.readOnly = refuse;
 }
 
 Picture HeadlessHost::screenshot() {

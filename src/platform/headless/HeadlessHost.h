@@ -60,7 +60,6 @@ public:
     /// Runs frames until at least this much time has passed.
     void wait(double seconds);
     int frameCount() const;
-    void setStep(double seconds);
 
     // Input
 
@@ -88,8 +87,6 @@ public:
     void refuseTextures(std::function<bool(Size)> refused);
     void loseContext();
     void restoreContext();
-    /// While on, stores in memory cannot be written.
-    void refuseFlushes(bool refuse);
 
     // What came out
 
