@@ -1,5 +1,6 @@
 #include "baker/Indexed.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace baker {
@@ -12,10 +13,10 @@ std::uint32_t reducedAt(const Indexed& picture, int x, int y) {
 TEST(Indexed, APictureOfFewColoursIsUnchanged) {
     Bitmap bitmap(5, 1);
     bitmap.pixels = {0xff2b1a12, 0, 0x80402010, 0xffffffff, 0xff2b1a12};
-    const auto reduced = Indexed::of(bitmap);
+    const auto reduced = Indexed::of(bitmap, Dithering::On);
     for (int x = 0; x < bitmap.width; ++x)
         EXPECT_EQ(reducedAt(reduced, x, 0), bitmap.at(x, 0)) << x;
-    EXPECT_EQ(Indexed::of(Bitmap(2, 2)).colours, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(Indexed::of(Bitmap(2, 2), Dithering::On).colours, std::vector<std::uint32_t>{0});
 }
 
 TEST(Indexed, ManyColoursStayCloseAndKeepClearAndOpaqueExact) {
@@ -30,7 +31,7 @@ TEST(Indexed, ManyColoursStayCloseAndKeepClearAndOpaqueExact) {
         }
     }
 
-    const auto reduced = Indexed::of(bitmap);
+    const auto reduced = Indexed::of(bitmap, Dithering::On);
     EXPECT_LE(reduced.colours.size(), 256u);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
@@ -41,6 +42,24 @@ TEST(Indexed, ManyColoursStayCloseAndKeepClearAndOpaqueExact) {
                 ASSERT_NEAR(before >> shift & 0xff, after >> shift & 0xff, TOLERANCE) << x << ", " << y;
         }
     }
+}
+
+TEST(Indexed, WithoutDitheringEqualPixelsStayEqual) {
+    // Rows of one colour each, and more of them than a palette holds.
+    constexpr std::uint32_t ROWS = 1024;
+    Bitmap bitmap(16, ROWS);
+    for (std::uint32_t y = 0; y < ROWS; ++y)
+        std::fill_n(&bitmap.at(0, y), bitmap.width, 0xff000000 | y / 32 << 19 | y % 32 << 11);
+
+    const auto isSpeckled = [&](Dithering dithering) {
+        const auto reduced = Indexed::of(bitmap, dithering);
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 1; x < bitmap.width; ++x)
+                if (reducedAt(reduced, x, y) != reducedAt(reduced, 0, y)) return true;
+        return false;
+    };
+    EXPECT_FALSE(isSpeckled(Dithering::Off));
+    EXPECT_TRUE(isSpeckled(Dithering::On));
 }
 
 } // namespace

@@ -28,7 +28,7 @@ std::optional<int> shelve(std::vector<stbrp_rect>& cells, int width) {
 
 /// Tries a range of widths and keeps the squarest sheet that wastes little.
 Bitmap arrange(std::vector<stbrp_rect>& cells) {
-    constexpr int WIDTH_STEP = 32, COST_OF_LENGTH = 64;
+    constexpr int WIDTH_STEP = 8, COST_OF_LENGTH = 64;
     int bestWidth = 0, bestCost = std::numeric_limits<int>::max();
     for (int width = WIDTH_STEP; width <= MAX_SIDE / GRID; width += WIDTH_STEP) {
         const auto height = shelve(cells, width);

@@ -11,9 +11,9 @@
 namespace baker {
 namespace {
 
-/// Wide skies would show bands in 256 colours. The other atlases, and all at half scale, make do with that, for a short
-/// download.
-constexpr int FULL_COLOUR_ATLAS = 4;
+/// From this one on, the atlases hold skies and glows, which need full colour or, at half scale, dithering. The figures
+/// and effects before it are drawn in flat tones, and 256 colours do for them.
+constexpr int FIRST_SCENERY_ATLAS = 4;
 
 /// One frame to be rendered.
 struct Shot {
@@ -102,8 +102,10 @@ void bakeAtlas(int number, const std::vector<Shot>& shots, const Cache& cache, c
             sprites[shot.name()];
         inParallel(shots.size(), [&](std::size_t i) { sprites.at(shots[i].name()) = spriteOf(shots[i], cache); });
         const Atlas atlas = within(name, [&] { return Atlas::pack(sprites); });
-        const auto encode = number == FULL_COLOUR_ATLAS ? &Bitmap::roundedPng : &Bitmap::indexedPng;
-        contents = {atlas.description, (atlas.picture.*encode)(), atlas.picture.halved().indexedPng()};
+        const bool isScenery = number >= FIRST_SCENERY_ATLAS;
+        contents = {atlas.description,
+                    isScenery ? atlas.picture.roundedPng() : atlas.picture.indexedPng(Dithering::Off),
+                    atlas.picture.halved().indexedPng(isScenery ? Dithering::On : Dithering::Off)};
         for (std::size_t i = 0; i < files.size(); ++i)
             cache.store(hashOf(files[i], key), *contents[i]);
     }

@@ -1,10 +1,10 @@
 #include "baker/Bitmap.h"
 
 #include "baker/Indexed.h"
+#include "baker/Png.h"
 
 #include <algorithm>
 #include <librsvg/rsvg.h>
-#include <png.h>
 
 namespace baker {
 namespace {
@@ -35,8 +35,8 @@ std::uint32_t byteOf(std::uint32_t pixel, int shift) {
 }
 
 /// Red, green, blue and alpha as a PNG has them: the colours not multiplied.
-std::vector<png_byte> straightBytes(const std::vector<std::uint32_t>& pixels) {
-    std::vector<png_byte> straight;
+std::vector<std::uint8_t> straightBytes(const std::vector<std::uint32_t>& pixels) {
+    std::vector<std::uint8_t> straight;
     straight.reserve(pixels.size() * sizeof(std::uint32_t));
     for (const auto pixel : pixels) {
         const auto alpha = byteOf(pixel, 24);
@@ -45,22 +45,6 @@ std::vector<png_byte> straightBytes(const std::vector<std::uint32_t>& pixels) {
         straight.push_back(alpha);
     }
     return straight;
-}
-
-/// With `colours`, `data` holds an index for each pixel; without, the pixels themselves.
-std::string encodePng(int width, int height, const std::vector<png_byte>& data,
-                      const std::vector<png_byte>& colours = {}) {
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(width),
-                    .height = static_cast<png_uint_32>(height),
-                    .format = colours.empty() ? PNG_FORMAT_RGBA : PNG_FORMAT_RGBA_COLORMAP,
-                    .colormap_entries = static_cast<png_uint_32>(colours.size() / sizeof(std::uint32_t))};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string file(size, '\0');
-    if (!png_image_write_to_memory(&image, file.data(), &size, 0, data.data(), 0, colours.data()))
-        throw Error(image.message);
-    file.resize(size);
-    return file;
 }
 
 } // namespace
@@ -119,12 +103,12 @@ std::string Bitmap::roundedPng() const {
     constexpr int STEP = 3;
     auto channels = straightBytes(pixels);
     for (auto& channel : channels)
-        channel = static_cast<png_byte>((channel + STEP / 2) / STEP * STEP);
+        channel = static_cast<std::uint8_t>((channel + STEP / 2) / STEP * STEP);
     return encodePng(width, height, channels);
 }
 
-std::string Bitmap::indexedPng() const {
-    const auto indexed = Indexed::of(*this);
+std::string Bitmap::indexedPng(Dithering dithering) const {
+    const auto indexed = Indexed::of(*this, dithering);
     return encodePng(width, height, indexed.indices, straightBytes(indexed.colours));
 }
 

@@ -8,6 +8,9 @@
 
 namespace baker {
 
+/// Dithering hides the steps in a gradient, but speckles a flat fill.
+enum class Dithering { Off, On };
+
 /// Pixels as cairo keeps them: alpha in the top byte, colours multiplied by it.
 struct Bitmap {
     int width = 0, height = 0;
@@ -30,7 +33,7 @@ struct Bitmap {
     /// With each channel off by one step at most, which nobody sees, for a file a quarter smaller.
     std::string roundedPng() const;
     /// In 256 colours.
-    std::string indexedPng() const;
+    std::string indexedPng(Dithering dithering) const;
 };
 
 /// Draws into a bitmap, which must outlive it.

@@ -8,7 +8,7 @@ namespace baker {
 namespace {
 
 /// Raise this when the same SVG is to give other bytes: a change to trimming, packing or encoding.
-constexpr std::string_view CACHE_FORMAT = "4";
+constexpr std::string_view CACHE_FORMAT = "6";
 constexpr std::chrono::days SHELF_LIFE{7};
 
 using FileClock = std::filesystem::file_time_type::clock;

@@ -187,7 +187,7 @@ private:
 
 } // namespace
 
-Indexed Indexed::of(const Bitmap& bitmap) {
+Indexed Indexed::of(const Bitmap& bitmap, Dithering dithering) {
     const auto palette = paletteFor(samplesOf(bitmap));
     Indexed result{bitmap.width, bitmap.height, {}, std::vector<std::uint8_t>(bitmap.pixels.size())};
     for (const Channels& colour : palette)
@@ -202,7 +202,7 @@ Indexed Indexed::of(const Bitmap& bitmap) {
             const auto [match, isNew] = matches.try_emplace(pixelOf(wanted));
             if (isNew) match->second = static_cast<std::uint8_t>(nearest(palette, wanted));
             result.indices[static_cast<std::size_t>(y) * bitmap.width + x] = match->second;
-            dither.spread(x, wanted, palette[match->second]);
+            if (dithering == Dithering::On) dither.spread(x, wanted, palette[match->second]);
         }
     }
     return result;
