@@ -1,7 +1,6 @@
 #include "platform/common/OpenAlOutput.h"
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -9,8 +8,11 @@ namespace {
 
 class OpenAlVoice final : public Voice {
 public:
-    OpenAlVoice(ALuint source, ALuint buffer) : _source(source) {
-        alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
+    OpenAlVoice(ALuint source, const std::vector<ALuint>& chain) : _source(source) {
+        if (chain.size() == 1)
+            alSourcei(_source, AL_BUFFER, static_cast<ALint>(chain.front()));
+        else
+            alSourceQueueBuffers(_source, static_cast<ALsizei>(chain.size()), chain.data());
         alSourcef(_source, AL_ROLLOFF_FACTOR, 0);
     }
     ~OpenAlVoice() override {
@@ -37,37 +39,39 @@ private:
     ALuint _source;
 };
 
-/// OpenAL takes a buffer's samples only all at once.
-class GatheringBuffer final : public OpenAlBuffer {
+/// OpenAL takes a buffer's samples only all at once, which for a piece of music would hold a frame up. So each slice
+/// becomes a buffer of its own; a source plays and loops such a chain without a gap.
+class ChainedBuffer final : public OpenAlBuffer {
 public:
-    GatheringBuffer(SoundFormat format, std::size_t sampleFrames) : _format(format) {
-        _samples.reserve(sampleFrames * format.channels);
-    }
+    explicit ChainedBuffer(SoundFormat format) : _format(format) {}
 
     void append(std::span<const std::int16_t> samples) override {
-        _samples.insert(_samples.end(), samples.begin(), samples.end());
+        if (samples.empty()) return;
+        alGetError();
+        alBufferData(addLink(), _format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size_bytes()), _format.sampleRate);
+        _isWhole = _isWhole && alGetError() == AL_NO_ERROR;
     }
 
-    bool finish() override {
-        const std::vector<std::int16_t> samples = std::exchange(_samples, {});
-        alGetError();
-        alBufferData(name(), _format.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), _format.sampleRate);
-        return alGetError() == AL_NO_ERROR;
-    }
+    bool finish() override { return _isWhole; }
 
 private:
     SoundFormat _format;
-    std::vector<std::int16_t> _samples;
+    bool _isWhole = true;
 };
 
 } // namespace
+
+ALuint OpenAlBuffer::addLink() {
+    alGenBuffers(1, &_chain.emplace_back());
+    return _chain.back();
+}
 
 std::unique_ptr<Voice> OpenAlBuffer::makeVoice() {
     ALuint source = 0;
     alGenSources(1, &source);
     if (source == 0) return {};
-    return std::make_unique<OpenAlVoice>(source, _name);
+    return std::make_unique<OpenAlVoice>(source, _chain);
 }
 
 OpenAlOutput::OpenAlOutput(ALCdevice* device, const ALCint* attributes)
@@ -79,9 +83,9 @@ OpenAlOutput::~OpenAlOutput() {
     if (_context && alcGetCurrentContext() == _context.get()) alcMakeContextCurrent(nullptr);
 }
 
-std::unique_ptr<SoundBuffer> OpenAlOutput::createBuffer(SoundFormat format, std::size_t sampleFrames) {
+std::unique_ptr<SoundBuffer> OpenAlOutput::createBuffer(SoundFormat format, std::size_t /*sampleFrames*/) {
     if (!_context) return {};
-    return std::make_unique<GatheringBuffer>(format, sampleFrames);
+    return std::make_unique<ChainedBuffer>(format);
 }
 
 } // namespace platform

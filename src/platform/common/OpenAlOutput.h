@@ -6,23 +6,26 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <vector>
+
 namespace platform {
 
-/// An OpenAL buffer, however it gets its samples.
+/// One sound as a chain of OpenAL buffers, however they get their samples.
 class OpenAlBuffer : public SoundBuffer {
 public:
-    OpenAlBuffer() { alGenBuffers(1, &_name); }
-    ~OpenAlBuffer() override { alDeleteBuffers(1, &_name); }
+    OpenAlBuffer() = default;
+    ~OpenAlBuffer() override { alDeleteBuffers(static_cast<ALsizei>(_chain.size()), _chain.data()); }
     OpenAlBuffer(const OpenAlBuffer&) = delete;
     OpenAlBuffer& operator=(const OpenAlBuffer&) = delete;
 
     std::unique_ptr<Voice> makeVoice() override;
 
 protected:
-    ALuint name() const { return _name; }
+    /// Adds an empty buffer to the end of the chain and gives its name.
+    ALuint addLink();
 
 private:
-    ALuint _name = 0;
+    std::vector<ALuint> _chain;
 };
 
 /// Sound through OpenAL; silent when the device could not be opened. OpenAL has one current context, so only one of

@@ -8,7 +8,8 @@ namespace {
 class SlicedBuffer final : public OpenAlBuffer {
 public:
     SlicedBuffer(SoundFormat format, std::size_t sampleFrames)
-        : _append(val::module_property("openSoundBuffer")(name(), format.channels, sampleFrames, format.sampleRate)) {}
+        : _append(
+              val::module_property("openSoundBuffer")(addLink(), format.channels, sampleFrames, format.sampleRate)) {}
 
     void append(std::span<const std::int16_t> samples) override {
         if (!_append.isNull()) _append(emscripten::typed_memory_view(samples.size(), samples.data()));
