@@ -37,18 +37,17 @@ std::string crowdedLevels(double factor) {
 /// The smallest factor at which the level is lost.
 double headroomOf(const Save& save, int level, std::uint64_t seed) {
     double factor = 1;
-    for (; factor < MOST_GROWTH; factor *= GROWTH_STEP) {
+    while (factor < MOST_GROWTH) {
         const playtest::DriverOptions options{.host = {.seed = seed}, .data = {{"levels.xml", crowdedLevels(factor)}}};
         if (!playFromSave(save, level, goodTactic(), options).won) break;
+        factor *= GROWTH_STEP;
     }
     return factor;
 }
 
 int run(int argc, char** argv) {
     std::uint64_t seed = 1;
-    const auto rest = playtest::readArguments(
-        argc, argv, {{"--seed", [&](const std::string& value) { seed = playtest::toSeed(value); }}});
-    if (!rest.empty()) throw playtest::BadCommand("unexpected argument: " + rest.front());
+    playtest::readOptions(argc, argv, {{"--seed", [&](const std::string& value) { seed = playtest::toSeed(value); }}});
 
     int level = 0;
     for (const Save& save : playWell(seed)) {

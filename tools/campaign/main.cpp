@@ -21,13 +21,11 @@ PlayerKind toPlayerKind(const std::string& name) {
 int run(int argc, char** argv) {
     std::uint64_t seed = 1;
     PlayerKind kind = PlayerKind::Good;
-    const auto rest =
-        playtest::readArguments(argc, argv,
-                                {
-                                    {"--seed", [&](const std::string& value) { seed = playtest::toSeed(value); }},
-                                    {"--player", [&](const std::string& value) { kind = toPlayerKind(value); }},
-                                });
-    if (!rest.empty()) throw playtest::BadCommand("unexpected argument: " + rest.front());
+    playtest::readOptions(argc, argv,
+                          {
+                              {"--seed", [&](const std::string& value) { seed = playtest::toSeed(value); }},
+                              {"--player", [&](const std::string& value) { kind = toPlayerKind(value); }},
+                          });
 
     playCampaign(kind, seed, [](const LevelReport& report) { std::cout << report.toJson() << std::endl; });
     return 0;

@@ -245,7 +245,10 @@ Point Monkey::anywhere() {
 Point Monkey::somewhereOnField() {
     if (_dice.chance(0.1)) return anywhere();
     if (_dice.chance(0.4)) return near(someTower(), 50);
-    return near(Player::centerOf(playtest::Cell{_dice.whole(1, 6), _dice.whole(3, 9)}), 43);
+    constexpr double HALF_A_CELL = 43;
+    const playtest::Cell cell{_dice.whole(campaign::TOP_ROW, campaign::GROUND_ROW),
+                              _dice.whole(campaign::FIRST_COLUMN, campaign::LAST_COLUMN)};
+    return near(Player::centerOf(cell), HALF_A_CELL);
 }
 
 // Above all one that is falling or flying: that is when a grab hurts.

@@ -31,11 +31,9 @@ void playSession(Dice& dice, double seconds, std::ostream& script, Tally& tally)
 int run(int argc, char** argv) {
     std::uint64_t seed = 1;
     double seconds = SESSION_SECONDS;
-    const auto rest = playtest::readArguments(
-        argc, argv,
-        {{"--seed", [&](const std::string& value) { seed = playtest::toSeed(value); }},
-         {"--minutes", [&](const std::string& value) { seconds = playtest::toAmount(value) * 60; }}});
-    if (!rest.empty()) throw playtest::BadCommand("usage: monkey [--seed N] [--minutes M]");
+    playtest::readOptions(argc, argv,
+                          {{"--seed", [&](const std::string& value) { seed = playtest::toSeed(value); }},
+                           {"--minutes", [&](const std::string& value) { seconds = playtest::toAmount(value) * 60; }}});
 
     Supervisor supervisor;
     const auto play = [&] {

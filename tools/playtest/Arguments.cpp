@@ -64,6 +64,11 @@ std::vector<std::string> readArguments(int argc, char** argv, const OptionTable&
     return rest;
 }
 
+void readOptions(int argc, char** argv, const OptionTable& options) {
+    const std::vector<std::string> rest = readArguments(argc, argv, options);
+    if (!rest.empty()) throw BadCommand("unexpected argument: " + rest.front());
+}
+
 int runTool(std::string_view name, const std::function<int()>& body) {
     try {
         return body();

@@ -23,6 +23,8 @@ using OptionTable = std::map<std::string_view, std::function<void(const std::str
 
 /// Hands each option's value to its handler and gives back the other words. Throws BadCommand.
 std::vector<std::string> readArguments(int argc, char** argv, const OptionTable& options);
+/// For a tool that takes nothing but options.
+void readOptions(int argc, char** argv, const OptionTable& options);
 
 /// The body of a tool's `main`. A BadCommand is reported and exits 2, any other error 1.
 int runTool(std::string_view name, const std::function<int()>& body);

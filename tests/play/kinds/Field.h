@@ -78,7 +78,7 @@ inline std::shared_ptr<Unit> release(const std::string& id, Side from = Constant
 
 /// A unit that stays where it is put, given as a point of the stage.
 inline std::shared_ptr<Unit> station(const std::string& id, double stageX) {
-    const auto unit = release(id);
+    auto unit = release(id);
     unit->x = stageX - Battle::onStage({}).x;
     unit->moveSpeed = 0;
     return unit;

@@ -58,7 +58,8 @@ inline TestLevel withStack(int col, const std::vector<std::string>& ids) {
 
 /// Ends a tower as a blow would.
 inline void knockDown(const std::shared_ptr<ITower>& tower) {
-    const auto held = tower;
+    // `tower` may be the very entry of the list that this takes it from.
+    const auto held = engine::shared(tower.get());
     held->setHp(0);
     proxy<TowersProxy>().removeTower(*held);
 }

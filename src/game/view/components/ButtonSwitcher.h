@@ -7,7 +7,7 @@
 namespace game {
 
 /// A button with two states. It flips before its TRIGGERED bubbles up, so a screen reads the new state.
-class ButtonSwitcher : public Button {
+class ButtonSwitcher : public engine::Button {
 public:
     ButtonSwitcher(engine::TexturePtr off, const std::string& text, engine::TexturePtr on, std::string blend = "add");
 
