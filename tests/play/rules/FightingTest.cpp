@@ -147,6 +147,15 @@ TEST(Targets, RiderGetsTheFirstTowerInReachAndGoesSoonAfterItsCarrier) {
     EXPECT_TRUE(rider->isDead);
 }
 
+TEST(Targets, RhinoOffTheScreenDoesNotWaitForADragonThatItsRiderCannotReach) {
+    Siege siege;
+    const auto rhino = release("UnitRhino");
+    rhino->target = dummy("UnitDragonGreen", 9, 100);
+    const double start = rhino->x;
+    siege.wait(1);
+    EXPECT_GT(rhino->x, start);
+}
+
 TEST(Targets, NearestOpponentIsOfferedOnlyWithinReach) {
     Siege siege;
     const auto rhino = dummy("UnitRhino", 1, 100);

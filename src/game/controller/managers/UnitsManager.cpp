@@ -37,6 +37,13 @@ bool canBeAttacked(const std::shared_ptr<IViewElement>& target) {
     return unit && UnitsManager::isUnitExistsOnField(*unit);
 }
 
+/// A mount leaves the fighting to its rider, and no dragon comes for what stands off the screen. Out there, with the
+/// dragon beyond the rider's reach, the two would face each other for ever.
+bool waitsInVain(const IUnit& unit) {
+    const auto rider = unit.subUnit.lock();
+    return rider && !rider->target && combat::as<IUnit>(unit.target) && Global::isOutOfShootArea(unit);
+}
+
 bool isOpponent(const IUnit& unit, const IUnit& other) {
     return other.team != unit.team && !other.isBoss;
 }
@@ -108,7 +115,7 @@ void UnitsManager::searchNearestEnemy(IUnit& unit) const {
 void UnitsManager::moveToTarget() {
     for (const auto& unit : _unitsProxy.arrUnitsOnField()) {
         if (unit->isFrozen()) continue;
-        if (!isTargetUnitExists(*unit)) unit->target.reset();
+        if (!isTargetUnitExists(*unit) || waitsInVain(*unit)) unit->target.reset();
 
         if (unit->type == Constants::TYPE_AIR)
             fly(*unit);
