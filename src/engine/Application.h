@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
-
 #include "engine/Runtime.h"
 #include "engine/core/Geometry.h"
 #include "platform/Application.h"
+
+#include <map>
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/Runtime.h"
 #include "engine/display/Juggler.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchProcessor.h"
 #include "platform/Picture.h"
+
+#include <functional>
+#include <memory>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/Runtime.h"
 
-#include <utility>
-
 #include "engine/audio/SoundMixer.h"
 #include "engine/core/Trace.h"
 #include "platform/Host.h"
+
+#include <utility>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Trackable.h"
+
 #include <cstddef>
 #include <memory>
 #include <vector>
-
-#include "engine/core/Trackable.h"
 
 namespace platform {
 class Host;

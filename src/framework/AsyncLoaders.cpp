@@ -1,13 +1,13 @@
 #include "framework/AsyncLoaders.h"
 
-#include <pugixml.hpp>
-
 #include "framework/MorvaneGameFrameworkAddons.h"
 #include "framework/extensions/MorvaneTraceModule.h"
 #include "platform/Address.h"
 #include "platform/Host.h"
 #include "platform/common/Limits.h"
 #include "platform/common/PictureHeader.h"
+
+#include <pugixml.hpp>
 
 namespace framework {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Picture.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/Picture.h"
 
 namespace pugi {
 class xml_document;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Trackable.h"
+
 #include <functional>
 #include <vector>
-
-#include "engine/core/Trackable.h"
 
 namespace framework {
 

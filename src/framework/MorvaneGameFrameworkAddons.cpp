@@ -1,10 +1,5 @@
 #include "framework/MorvaneGameFrameworkAddons.h"
 
-#include <map>
-
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
-
 #include "engine/Window.h"
 #include "framework/MorvaneGameFrameworkAddonsEvents.h"
 #include "framework/MorvaneGameFrameworkAddonsLocalisation.h"
@@ -27,6 +22,11 @@
 #include "platform/Host.h"
 #include "platform/Settings.h"
 #include "platform/Stores.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <map>
 
 namespace framework {
 namespace {

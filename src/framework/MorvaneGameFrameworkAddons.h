@@ -1,20 +1,20 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Geometry.h"
 #include "framework/AsyncLoaders.h"
 #include "framework/FrameWaits.h"
 #include "framework/FrameworkSingleton.h"
 #include "framework/Preroll.h"
 #include "framework/StageTint.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;

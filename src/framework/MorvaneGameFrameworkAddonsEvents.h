@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/EventDispatcher.h"
+
+#include <string_view>
 
 /// The events of the framework and its modules. None carries data or bubbles: listen on the object that posts.
 namespace framework::MorvaneGameFrameworkAddonsEvents {

@@ -1,11 +1,11 @@
 #include "framework/MorvaneGameFrameworkAddonsLocalisation.h"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/Runtime.h"
 #include "framework/Text.h"
 #include "platform/Host.h"
+
+#include <algorithm>
+#include <array>
 
 namespace framework {
 namespace {

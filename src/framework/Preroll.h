@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "engine/core/Trackable.h"
+#include "platform/Picture.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <variant>
-
-#include "engine/core/Geometry.h"
-#include "engine/core/Trackable.h"
-#include "platform/Picture.h"
 
 namespace engine {
 class Image;

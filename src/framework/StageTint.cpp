@@ -1,9 +1,9 @@
 #include "framework/StageTint.h"
 
-#include <utility>
-
 #include "engine/Window.h"
 #include "framework/extensions/MorvaneTraceModule.h"
+
+#include <utility>
 
 namespace framework {
 

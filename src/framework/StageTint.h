@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Trackable.h"
+#include "platform/Picture.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
-
-#include "engine/core/Trackable.h"
-#include "platform/Picture.h"
 
 namespace framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/Application.h"
+
+#include <memory>
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "game/Preloader.h"
 
-#include <array>
-
 #include "engine/Window.h"
 #include "framework/extensions/MorvaneGameCenterModule.h"
 #include "framework/extensions/MorvaneInterstitialModule.h"
 #include "game/Zarnholt.h"
 #include "platform/Address.h"
 #include "platform/Settings.h"
+
+#include <array>
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "engine/Runtime.h"
 #include "engine/core/Timer.h"
+
+#include <memory>
+#include <string_view>
 
 namespace engine {
 class DisplayObject;

@@ -1,7 +1,8 @@
 #include "game/ViewClass.h"
 
-#include <cstdlib>
 #include <cxxabi.h>
+
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 

@@ -1,7 +1,8 @@
 #include "baker/Indexed.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace baker {
 namespace {

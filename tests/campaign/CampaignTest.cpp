@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "campaign/Campaign.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include <algorithm>
-#include <gmock/gmock.h>
-#include <set>
-
 #include "game/model/GameProxy.h"
 #include "game/model/Repositories.h"
 #include "playtest/Player.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
-
-#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
+
+#include <csignal>
 #include <thread>
 
 namespace {

@@ -1,11 +1,11 @@
-#include <pugixml.hpp>
-
 #include "engine/EngineFixture.h"
 #include "engine/Window.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Button.h"
 #include "engine/display/MovieClip.h"
 #include "engine/render/TextureAtlas.h"
+
+#include <pugixml.hpp>
 
 namespace engine {
 namespace {

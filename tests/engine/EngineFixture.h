@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/render/Texture.h"
+#include "platform/headless/HeadlessHost.h"
+
 #include <gmock/gmock.h>
 
 #include <array>
 #include <string>
 #include <vector>
-
-#include "engine/Application.h"
-#include "engine/Engine.h"
-#include "engine/render/Texture.h"
-#include "platform/headless/HeadlessHost.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include <pugixml.hpp>
-
 #include "engine/EngineFixture.h"
 #include "engine/core/Timer.h"
 #include "engine/display/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweener.h"
+
+#include <pugixml.hpp>
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
-
 #include "framework/FrameworkRun.h"
 #include "framework/MorvaneGameFrameworkAddonsLocalisation.h"
 #include "framework/extensions/MorvaneDevicesModule.h"
 #include "platform/Stores.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 namespace framework {
 namespace {

@@ -1,12 +1,5 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <array>
-#include <initializer_list>
-#include <string>
-#include <vector>
-
 #include "engine/Application.h"
 #include "engine/Window.h"
 #include "framework/MorvaneGameFrameworkAddons.h"
@@ -15,6 +8,13 @@
 #include "framework/extensions/MorvaneTraceModule.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/native/PictureFiles.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace framework {
 

@@ -1,11 +1,11 @@
 #include "game/utils/GameUtils.h"
 
+#include "engine/display/Quad.h"
+#include "engine/display/Sprite.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include "engine/display/Quad.h"
-#include "engine/display/Sprite.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
+#include "game/controller/events/GameEvents.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "game/controller/events/GameEvents.h"
 
 namespace game {
 namespace {

@@ -1,13 +1,14 @@
+#include "engine/audio/SoundLibrary.h"
+
+#include "engine/audio/VorbisDecoder.h"
+#include "platform/native/Files.h"
+#include "support/TestLevel.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <set>
-
-#include "engine/audio/SoundLibrary.h"
-#include "engine/audio/VorbisDecoder.h"
-#include "platform/native/Files.h"
-#include "support/TestLevel.h"
 
 namespace game {
 namespace {

@@ -1,14 +1,14 @@
-#include <gmock/gmock.h>
-
-#include <csignal>
-#include <sstream>
-
 #include "monkey/Monkey.h"
 #include "monkey/Supervisor.h"
 #include "monkey/Tally.h"
 #include "platform/Stores.h"
 #include "platform/native/Files.h"
 #include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sstream>
 
 namespace monkey {
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/native/Downloader.h"
+
 #include "platform/headless/HeadlessHost.h"
 #include "support/LoopbackServer.h"
 

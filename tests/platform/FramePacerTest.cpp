@@ -1,4 +1,5 @@
 #include "platform/common/FramePacer.h"
+
 #include "platform/Application.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "platform/headless/HeadlessHost.h"
+
 #include "platform/native/Files.h"
 #include "support/TemporaryFolder.h"
 

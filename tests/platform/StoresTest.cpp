@@ -1,4 +1,5 @@
 #include "platform/Stores.h"
+
 #include "platform/headless/MemoryStorage.h"
 #include "platform/native/FolderStorage.h"
 #include "support/TemporaryFolder.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "engine/display/DisplayObject.h"
 #include "support/TestLevel.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

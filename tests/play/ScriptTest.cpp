@@ -1,4 +1,5 @@
 #include "playtest/Script.h"
+
 #include "playtest/Arguments.h"
 #include "support/TestLevel.h"
 

@@ -1,7 +1,5 @@
 #include "EngineScene.h"
 
-#include <pugixml.hpp>
-
 #include "engine/Window.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Button.h"
@@ -13,6 +11,8 @@
 #include "engine/tween/Tweener.h"
 #include "platform/Host.h"
 #include "platform/Services.h"
+
+#include <pugixml.hpp>
 
 namespace test {
 namespace {

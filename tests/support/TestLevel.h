@@ -1,9 +1,9 @@
 #pragma once
 
+#include "playtest/Player.h"
+
 #include <string>
 #include <vector>
-
-#include "playtest/Player.h"
 
 namespace test {
 

@@ -1,8 +1,8 @@
 #include "baker/Atlas.h"
 
-#include <algorithm>
-
 #include <stb/stb_rect_pack.h>
+
+#include <algorithm>
 
 namespace baker {
 namespace {

@@ -3,8 +3,9 @@
 #include "baker/Indexed.h"
 #include "baker/Png.h"
 
-#include <algorithm>
 #include <librsvg/rsvg.h>
+
+#include <algorithm>
 
 namespace baker {
 namespace {

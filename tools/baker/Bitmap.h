@@ -4,6 +4,7 @@
 #include "baker/Geometry.h"
 
 #include <cairo.h>
+
 #include <memory>
 
 namespace baker {

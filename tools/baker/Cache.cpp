@@ -1,8 +1,9 @@
 #include "baker/Cache.h"
 
+#include <librsvg/rsvg.h>
+
 #include <chrono>
 #include <cstdlib>
-#include <librsvg/rsvg.h>
 
 namespace baker {
 namespace {

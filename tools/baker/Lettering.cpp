@@ -1,9 +1,9 @@
 #include "baker/Lettering.h"
 
 #include <glib.h>
-#include <span>
-
 #include <stb/stb_truetype.h>
+
+#include <span>
 
 namespace baker {
 

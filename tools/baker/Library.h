@@ -5,6 +5,7 @@
 #include "baker/Script.h"
 
 #include <pugixml.hpp>
+
 #include <set>
 
 namespace baker {

@@ -1,6 +1,7 @@
 #include "baker/Png.h"
 
 #include <libdeflate.h>
+
 #include <memory>
 #include <new>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include <nlohmann/json.hpp>
-
-#include "Benchmarks.h"
-#include "Measure.h"
+#include "bench/Benchmarks.h"
+#include "bench/Measure.h"
 #include "campaign/Campaign.h"
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
+
+#include <nlohmann/json.hpp>
 
 namespace bench {
 namespace {

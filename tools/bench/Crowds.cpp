@@ -1,5 +1,5 @@
-#include "Benchmarks.h"
-#include "Measure.h"
+#include "bench/Benchmarks.h"
+#include "bench/Measure.h"
 #include "game/model/TowersProxy.h"
 #include "game/model/UnitsProxy.h"
 #include "game/view/towers/ITower.h"

@@ -1,14 +1,14 @@
+#include "bench/Benchmarks.h"
+#include "bench/Measure.h"
+#include "engine/Engine.h"
+#include "game/Application.h"
+#include "playtest/Player.h"
+
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-
-#include "Benchmarks.h"
-#include "Measure.h"
-#include "engine/Engine.h"
-#include "game/Application.h"
-#include "playtest/Player.h"
 
 namespace bench {
 namespace {

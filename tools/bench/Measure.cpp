@@ -1,14 +1,14 @@
-#include "Measure.h"
+#include "bench/Measure.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "platform/Host.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
-
-#include "engine/Engine.h"
-#include "engine/render/Renderer.h"
-#include "platform/Host.h"
 
 namespace bench {
 

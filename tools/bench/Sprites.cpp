@@ -1,5 +1,5 @@
-#include "Benchmarks.h"
-#include "Measure.h"
+#include "bench/Benchmarks.h"
+#include "bench/Measure.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/display/Image.h"

@@ -1,6 +1,6 @@
 // Prints the game's speed and memory figures, each beside its budget. Build it with the release preset.
 
-#include "Benchmarks.h"
+#include "bench/Benchmarks.h"
 #include "playtest/Arguments.h"
 
 int main(int argc, char** argv) {

@@ -1,11 +1,12 @@
 #include "campaign/Battle.h"
 
-#include <cmath>
-#include <nlohmann/json.hpp>
-
 #include "engine/display/MovieClip.h"
 #include "game/controller/managers/ResourcesManager.h"
 #include "game/model/GameProxy.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace campaign {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "campaign/Tactics.h"
+
+#include <string>
 
 namespace campaign {
 

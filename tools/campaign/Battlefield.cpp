@@ -1,7 +1,5 @@
 #include "campaign/Battlefield.h"
 
-#include <algorithm>
-
 #include "game/model/GameProxy.h"
 #include "game/model/TowersProxy.h"
 #include "game/model/UnitsProxy.h"
@@ -11,6 +9,8 @@
 #include "game/view/game/Tile.h"
 #include "game/view/towers/ITower.h"
 #include "game/view/units/IUnit.h"
+
+#include <algorithm>
 
 namespace campaign {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "playtest/Player.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "playtest/Player.h"
 
 namespace campaign {
 

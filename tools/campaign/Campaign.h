@@ -1,11 +1,12 @@
 #pragma once
 
+#include "campaign/Battle.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <vector>
-
-#include "campaign/Battle.h"
 
 namespace campaign {
 

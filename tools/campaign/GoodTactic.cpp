@@ -1,12 +1,12 @@
 // The good player has a handful of habits, and follows the most pressing one that gives it something to do.
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-
 #include "campaign/Tactics.h"
 #include "game/model/Repositories.h"
 #include "game/model/data/GameIDs.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace campaign {
 namespace {

@@ -1,14 +1,14 @@
 #include "campaign/Shopper.h"
 
-#include <algorithm>
-#include <array>
-#include <optional>
-
 #include "engine/display/DisplayObject.h"
 #include "game/controller/managers/ResourcesManager.h"
 #include "game/model/GameProxy.h"
 #include "game/model/TowersProxy.h"
 #include "game/view/components/UpgradeLine.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
 
 namespace campaign {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "campaign/Battlefield.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <variant>
-
-#include "campaign/Battlefield.h"
 
 namespace campaign {
 

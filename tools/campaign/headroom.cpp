@@ -2,14 +2,15 @@
 //
 // Measures how hard each level is: by how much its army must grow before the good player loses. See docs/levels.md.
 
-#include <cmath>
-#include <iostream>
-#include <pugixml.hpp>
-#include <sstream>
-
 #include "campaign/Campaign.h"
 #include "embedded/data.h"
 #include "playtest/Arguments.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
 
 namespace campaign {
 namespace {

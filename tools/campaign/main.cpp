@@ -2,10 +2,10 @@
 //
 // Plays all the levels of the real game and prints a line of JSON for each. See docs/levels.md.
 
-#include <iostream>
-
 #include "campaign/Campaign.h"
 #include "playtest/Arguments.h"
+
+#include <iostream>
 
 namespace campaign {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Host.h"
+
 #include <cstdint>
 #include <iterator>
-
-#include "platform/Host.h"
 
 namespace monkey {
 

@@ -1,10 +1,5 @@
 #include "monkey/Inspector.h"
 
-#include <algorithm>
-#include <cmath>
-#include <nlohmann/json.hpp>
-#include <set>
-
 #include "engine/Engine.h"
 #include "game/ViewClass.h"
 #include "game/controller/managers/GameFieldManager.h"
@@ -34,6 +29,12 @@
 #include "game/view/subUnits/ISubUnit.h"
 #include "game/view/towers/ITower.h"
 #include "platform/Stores.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace monkey {
 

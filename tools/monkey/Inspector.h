@@ -1,13 +1,13 @@
 #pragma once
 
+#include "monkey/Sight.h"
+
 #include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "monkey/Sight.h"
 
 namespace platform {
 class Storage;

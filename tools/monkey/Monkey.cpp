@@ -1,7 +1,5 @@
 #include "monkey/Monkey.h"
 
-#include <string_view>
-
 #include "campaign/Tactics.h"
 #include "engine/Engine.h"
 #include "engine/display/Button.h"
@@ -13,6 +11,8 @@
 #include "game/view/towers/ITower.h"
 #include "game/view/units/IUnit.h"
 #include "playtest/Player.h"
+
+#include <string_view>
 
 namespace monkey {
 namespace {

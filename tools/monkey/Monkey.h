@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "monkey/Dice.h"
 #include "monkey/Session.h"
+
+#include <vector>
 
 namespace monkey {
 

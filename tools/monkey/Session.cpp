@@ -1,11 +1,11 @@
 #include "monkey/Session.h"
 
-#include <ostream>
-
 #include "engine/core/Numbers.h"
 #include "monkey/Tally.h"
 #include "platform/Stores.h"
 #include "playtest/Script.h"
+
+#include <ostream>
 
 namespace monkey {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <iosfwd>
-#include <set>
-#include <string>
-
 #include "monkey/Inspector.h"
 #include "monkey/Setup.h"
 #include "playtest/Driver.h"
+
+#include <iosfwd>
+#include <set>
+#include <string>
 
 namespace monkey {
 

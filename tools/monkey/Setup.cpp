@@ -1,12 +1,13 @@
 #include "monkey/Setup.h"
 
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
-
 #include "game/model/data/GameIDs.h"
 #include "monkey/Dice.h"
 #include "monkey/Sight.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <sstream>
 
 namespace monkey {
 namespace {

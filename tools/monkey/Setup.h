@@ -1,10 +1,10 @@
 #pragma once
 
+#include "playtest/Driver.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
-
-#include "playtest/Driver.h"
 
 namespace monkey {
 

@@ -2,11 +2,11 @@
 
 // What the monkey and its inspector both know about the game. Each question is cheap enough for every frame.
 
-#include <array>
-#include <vector>
-
 #include "engine/display/Sprite.h"
 #include "game/model/data/Global.h"
+
+#include <array>
+#include <vector>
 
 namespace game {
 class ITower;

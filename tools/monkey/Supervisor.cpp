@@ -1,13 +1,13 @@
 #include "monkey/Supervisor.h"
 
+#include "playtest/Arguments.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <iostream>
 #include <system_error>
-
-#include "playtest/Arguments.h"
 
 namespace monkey {
 namespace {

@@ -1,11 +1,11 @@
 #include "monkey/Tally.h"
 
-#include <iomanip>
-#include <sstream>
-
 #include "game/model/GameProxy.h"
 #include "game/view/LayoutView.h"
 #include "monkey/Sight.h"
+
+#include <iomanip>
+#include <sstream>
 
 namespace monkey {
 

@@ -3,13 +3,13 @@
 // Plays at random for M game minutes. If the game breaks, it prints a playtest script that replays it and exits 1.
 // See docs/monkey.md.
 
-#include <algorithm>
-#include <iostream>
-
 #include "monkey/Monkey.h"
 #include "monkey/Supervisor.h"
 #include "monkey/Tally.h"
 #include "playtest/Arguments.h"
+
+#include <algorithm>
+#include <iostream>
 
 namespace monkey {
 namespace {

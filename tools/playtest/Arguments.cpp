@@ -1,10 +1,10 @@
 #include "playtest/Arguments.h"
 
-#include <charconv>
-#include <iostream>
-
 #include "engine/core/Numbers.h"
 #include "playtest/Driver.h"
+
+#include <charconv>
+#include <iostream>
 
 namespace playtest {
 namespace {

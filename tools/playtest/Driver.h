@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "platform/headless/HeadlessHost.h"
+#include "playtest/GameState.h"
+
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Geometry.h"
-#include "platform/headless/HeadlessHost.h"
-#include "playtest/GameState.h"
 
 namespace engine {
 class DisplayObject;

@@ -1,8 +1,5 @@
 #include "playtest/GameState.h"
 
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
 #include "engine/Engine.h"
 #include "engine/text/TextField.h"
 #include "game/ViewClass.h"
@@ -17,6 +14,10 @@
 #include "game/view/game/Tile.h"
 #include "game/view/towers/ITower.h"
 #include "game/view/units/IUnit.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace playtest {
 namespace {

@@ -1,10 +1,10 @@
 #include "playtest/Script.h"
 
+#include "playtest/Arguments.h"
+
 #include <ostream>
 #include <sstream>
 #include <vector>
-
-#include "playtest/Arguments.h"
 
 namespace playtest {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <iosfwd>
-
 #include "playtest/Driver.h"
+
+#include <iosfwd>
 
 namespace playtest {
 

@@ -2,14 +2,14 @@
 //
 // Plays the real game on the headless host, by commands from SCRIPT or standard input. See docs/playtest.md.
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-
 #include "game/model/data/XMLassets.h"
 #include "platform/native/Files.h"
 #include "playtest/Arguments.h"
 #include "playtest/Script.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 
 namespace playtest {
 namespace {

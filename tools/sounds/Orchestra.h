@@ -1,9 +1,9 @@
 #pragma once
 
+#include "sounds/Signal.h"
+
 #include <filesystem>
 #include <span>
-
-#include "sounds/Signal.h"
 
 namespace sounds {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "sounds/Recipe.h"
+
 #include <cstddef>
 #include <vector>
-
-#include "sounds/Recipe.h"
 
 namespace sounds {
 

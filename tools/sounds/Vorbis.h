@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "sounds/Signal.h"
+
+#include <string>
 
 namespace sounds {
 

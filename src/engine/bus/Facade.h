@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/Runtime.h"
+#include "engine/bus/Mediator.h"
+#include "engine/bus/Notification.h"
+#include "engine/bus/Proxy.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "engine/Runtime.h"
-#include "engine/bus/Mediator.h"
-#include "engine/bus/Notification.h"
-#include "engine/bus/Proxy.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/bus/Notification.h"
+#include "engine/core/Trackable.h"
+
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "engine/bus/Notification.h"
-#include "engine/core/Trackable.h"
 
 namespace engine {
 

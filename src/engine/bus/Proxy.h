@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Trackable.h"
+
+#include <string_view>
 
 namespace engine {
 

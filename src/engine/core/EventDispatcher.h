@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/SafeList.h"
+#include "engine/core/Trackable.h"
+
 #include <array>
 #include <cstring>
 #include <functional>
 #include <string_view>
 #include <type_traits>
-
-#include "engine/core/SafeList.h"
-#include "engine/core/Trackable.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/core/Timer.h"
 
+#include "engine/Runtime.h"
+#include "platform/Host.h"
+
 #include <algorithm>
 #include <iterator>
 #include <vector>
-
-#include "engine/Runtime.h"
-#include "platform/Host.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Trackable.h"
+
 #include <functional>
 #include <memory>
-
-#include "engine/core/Trackable.h"
 
 namespace engine {
 

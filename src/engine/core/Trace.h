@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Numbers.h"
+
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "engine/core/Numbers.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <pugixml.hpp>
-
 #include "engine/core/Numbers.h"
+
+#include <pugixml.hpp>
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/display/Sprite.h"
 #include "engine/display/Touch.h"
 #include "engine/render/Texture.h"
+
+#include <string>
 
 namespace engine {
 

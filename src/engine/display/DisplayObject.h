@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <string>
-
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/ColorMatrix.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
 
 namespace engine {
 

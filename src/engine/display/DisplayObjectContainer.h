@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/display/DisplayObject.h"
+
 #include <string_view>
 #include <vector>
-
-#include "engine/display/DisplayObject.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/display/Image.h"
 
-#include <stdexcept>
-
 #include "engine/render/DrawList.h"
+
+#include <stdexcept>
 
 namespace engine {
 

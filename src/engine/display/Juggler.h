@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/display/DisplayObject.h"
+
+#include <vector>
 
 namespace engine {
 

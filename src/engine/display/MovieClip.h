@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
+
+#include <vector>
 
 namespace engine {
 

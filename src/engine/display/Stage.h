@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/display/DisplayObjectContainer.h"
+
+#include <cstdint>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include "engine/display/DisplayObject.h"
+
+#include <span>
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/display/TouchProcessor.h"
 
-#include <algorithm>
-
 #include "engine/display/Stage.h"
+
+#include <algorithm>
 
 namespace engine {
 

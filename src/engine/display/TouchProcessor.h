@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/display/Touch.h"
+
 #include <optional>
 #include <vector>
-
-#include "engine/display/Touch.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/particles/ParticleSystem.h"
 
-#include <algorithm>
-
 #include "engine/Runtime.h"
 #include "engine/core/Xml.h"
 #include "engine/render/DrawList.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "engine/display/Juggler.h"
 #include "engine/render/Texture.h"
+
+#include <array>
+#include <vector>
 
 namespace pugi {
 class xml_node;

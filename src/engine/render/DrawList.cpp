@@ -1,9 +1,9 @@
 #include "engine/render/DrawList.h"
 
-#include <algorithm>
-
 #include "engine/core/Numbers.h"
 #include "engine/render/Texture.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

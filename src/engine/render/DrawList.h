@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "engine/render/ColorMatrix.h"
+
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
-
-#include "engine/core/Geometry.h"
-#include "engine/render/ColorMatrix.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/render/GpuContext.h"
 
-#include <GLES2/gl2.h>
-
 #include "engine/Runtime.h"
 #include "platform/Host.h"
+
+#include <GLES2/gl2.h>
 
 namespace engine {
 namespace {

@@ -1,13 +1,13 @@
 #include "engine/render/GpuImage.h"
 
+#include "engine/Runtime.h"
+#include "platform/Host.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <deque>
 #include <string>
-
-#include "engine/Runtime.h"
-#include "platform/Host.h"
 
 namespace engine {
 namespace {

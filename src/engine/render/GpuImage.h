@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Trackable.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Texture.h"
+
+#include <optional>
 
 namespace engine {
 

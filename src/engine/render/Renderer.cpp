@@ -1,15 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Numbers.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/render/GpuImage.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
-
-#include "engine/core/Numbers.h"
-#include "engine/display/DisplayObject.h"
-#include "engine/render/GpuImage.h"
 
 namespace engine {
 namespace {

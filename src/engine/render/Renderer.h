@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-
 #include "engine/Runtime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GpuContext.h"
 #include "platform/Picture.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "platform/Picture.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-
-#include "engine/core/Geometry.h"
-#include "platform/Picture.h"
 
 namespace engine {
 

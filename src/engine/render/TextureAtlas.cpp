@@ -1,8 +1,8 @@
 #include "engine/render/TextureAtlas.h"
 
-#include <algorithm>
-
 #include "engine/core/Xml.h"
+
+#include <algorithm>
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/text/Font.h"
+
 #include <string>
 #include <unordered_map>
-
-#include "engine/text/Font.h"
 
 namespace pugi {
 class xml_node;

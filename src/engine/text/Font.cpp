@@ -1,10 +1,10 @@
 #include "engine/text/Font.h"
 
-#include <map>
-
 #include "embedded/fonts.h"
 #include "engine/Runtime.h"
 #include "engine/text/OutlineFont.h"
+
+#include <map>
 
 namespace engine {
 namespace {

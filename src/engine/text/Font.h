@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/Texture.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/Texture.h"
 
 namespace engine {
 

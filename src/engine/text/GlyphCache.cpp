@@ -1,11 +1,11 @@
 #include "engine/text/GlyphCache.h"
 
+#include "engine/render/GpuImage.h"
+
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
 #include <array>
-
-#include "engine/render/GpuImage.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Runtime.h"
+#include "engine/text/Font.h"
+
 #include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
-
-#include "engine/Runtime.h"
-#include "engine/text/Font.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/text/OutlineFont.h"
 
-#include <stdexcept>
-
 #include "engine/core/Numbers.h"
 #include "engine/text/GlyphCache.h"
+
+#include <stdexcept>
 
 namespace engine {
 namespace {

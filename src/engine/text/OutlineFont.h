@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/text/Font.h"
+
 #include <stb/stb_truetype.h>
 
 #include <map>
-
-#include "engine/text/Font.h"
 
 namespace engine {
 

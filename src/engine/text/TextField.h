@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/display/DisplayObject.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "engine/display/DisplayObject.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/text/Font.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "engine/text/Font.h"
 
 namespace engine {
 

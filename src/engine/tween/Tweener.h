@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "engine/tween/Transition.h"
+
 #include <functional>
 #include <initializer_list>
 #include <vector>
-
-#include "engine/core/Geometry.h"
-#include "engine/tween/Transition.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/Runtime.h"
+
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include "engine/Runtime.h"
 
 namespace framework {
 

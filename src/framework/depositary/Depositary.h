@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/EventDispatcher.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/core/EventDispatcher.h"
 
 namespace framework {
 

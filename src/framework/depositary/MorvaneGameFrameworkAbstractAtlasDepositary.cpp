@@ -1,8 +1,5 @@
 #include "framework/depositary/MorvaneGameFrameworkAbstractAtlasDepositary.h"
 
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
-
 #include "framework/MorvaneGameFrameworkAddons.h"
 #include "framework/Text.h"
 #include "framework/depositary/CompressedTexture.h"
@@ -10,6 +7,9 @@
 #include "framework/depositary/MorvaneGameFrameworkDepositaryManager.h"
 #include "framework/depositary/vector/SymbolSheet.h"
 #include "framework/extensions/MorvaneTraceModule.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 namespace framework {
 namespace {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/render/TextureAtlas.h"
+#include "framework/AsyncLoaders.h"
+#include "framework/depositary/Depositary.h"
+#include "framework/depositary/virtual/VirtualDisplayObject.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,11 +13,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include "engine/render/TextureAtlas.h"
-#include "framework/AsyncLoaders.h"
-#include "framework/depositary/Depositary.h"
-#include "framework/depositary/virtual/VirtualDisplayObject.h"
 
 namespace framework {
 

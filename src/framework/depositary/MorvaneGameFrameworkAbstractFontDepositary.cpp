@@ -1,9 +1,9 @@
 #include "framework/depositary/MorvaneGameFrameworkAbstractFontDepositary.h"
 
-#include <pugixml.hpp>
-
 #include "engine/text/BitmapFont.h"
 #include "framework/AsyncLoaders.h"
+
+#include <pugixml.hpp>
 
 namespace framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/Picture.h"
+
+#include <string_view>
 
 namespace framework {
 

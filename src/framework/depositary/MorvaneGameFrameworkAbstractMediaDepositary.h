@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/depositary/Depositary.h"
+#include "platform/Bytes.h"
+
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include "framework/depositary/Depositary.h"
-#include "platform/Bytes.h"
 
 namespace engine {
 class Sound;

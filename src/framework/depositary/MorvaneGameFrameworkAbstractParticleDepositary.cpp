@@ -1,8 +1,8 @@
 #include "framework/depositary/MorvaneGameFrameworkAbstractParticleDepositary.h"
 
-#include <pugixml.hpp>
-
 #include "engine/particles/ParticleSystem.h"
+
+#include <pugixml.hpp>
 
 namespace framework {
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/render/Texture.h"
+#include "framework/AsyncLoaders.h"
+#include "framework/depositary/Depositary.h"
+
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/render/Texture.h"
-#include "framework/AsyncLoaders.h"
-#include "framework/depositary/Depositary.h"
 
 namespace engine {
 class ParticleSystem;

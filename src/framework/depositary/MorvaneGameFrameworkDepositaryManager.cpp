@@ -1,12 +1,12 @@
 #include "framework/depositary/MorvaneGameFrameworkDepositaryManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "framework/MorvaneGameFrameworkAddons.h"
 #include "framework/depositary/Definitions.h"
 #include "framework/depositary/vector/Canvas.h"
 #include "framework/depositary/vector/VectorElement.h"
 #include "framework/extensions/MorvaneTraceModule.h"
+
+#include <nlohmann/json.hpp>
 
 namespace framework {
 namespace {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "framework/FrameworkSingleton.h"
+#include "framework/depositary/MorvaneGameFrameworkAbstractAtlasDepositary.h"
+#include "framework/depositary/MorvaneGameFrameworkAbstractMediaDepositary.h"
+#include "framework/depositary/MorvaneGameFrameworkAbstractParticleDepositary.h"
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -7,11 +12,6 @@
 #include <string_view>
 #include <typeinfo>
 #include <vector>
-
-#include "framework/FrameworkSingleton.h"
-#include "framework/depositary/MorvaneGameFrameworkAbstractAtlasDepositary.h"
-#include "framework/depositary/MorvaneGameFrameworkAbstractMediaDepositary.h"
-#include "framework/depositary/MorvaneGameFrameworkAbstractParticleDepositary.h"
 
 namespace framework {
 

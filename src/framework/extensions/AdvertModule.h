@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/extensions/ServiceModule.h"
+
 #include <optional>
 #include <utility>
-
-#include "framework/extensions/ServiceModule.h"
 
 namespace framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "framework/FrameworkSingleton.h"
+
+#include <string_view>
 
 namespace framework {
 

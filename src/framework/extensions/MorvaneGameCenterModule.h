@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "engine/core/Timer.h"
 #include "framework/extensions/ServiceModule.h"
 #include "framework/view/MorvaneBusySprite.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace framework {
 

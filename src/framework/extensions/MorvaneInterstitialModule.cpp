@@ -1,9 +1,5 @@
 #include "framework/extensions/MorvaneInterstitialModule.h"
 
-#include <utility>
-
-#include <pugixml.hpp>
-
 #include "engine/Engine.h"
 #include "engine/display/Button.h"
 #include "engine/tween/Tweener.h"
@@ -12,6 +8,10 @@
 #include "framework/extensions/MorvaneIAdsModule.h"
 #include "framework/view/Widgets.h"
 #include "platform/Settings.h"
+
+#include <pugixml.hpp>
+
+#include <utility>
 
 namespace framework {
 namespace {

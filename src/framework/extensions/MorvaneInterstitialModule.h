@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "engine/core/Numbers.h"
 #include "engine/core/Timer.h"
 #include "framework/AsyncLoaders.h"
 #include "framework/FrameworkSingleton.h"
 #include "framework/view/MorvaneBusySprite.h"
+
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace engine {
 class Button;

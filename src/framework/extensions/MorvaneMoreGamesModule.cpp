@@ -1,11 +1,11 @@
 #include "framework/extensions/MorvaneMoreGamesModule.h"
 
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
-
 #include "embedded/frameworkData.h"
 #include "framework/Text.h"
 #include "framework/extensions/MorvaneNotificationModule.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 namespace framework {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/FrameworkSingleton.h"
+#include "framework/extensions/structure/MorvaneGameStructure.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "framework/FrameworkSingleton.h"
-#include "framework/extensions/structure/MorvaneGameStructure.h"
 
 namespace framework {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "framework/extensions/ServiceModule.h"
+
 #include <map>
 #include <memory>
 #include <optional>
-
-#include "framework/extensions/ServiceModule.h"
 
 namespace framework {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/Trace.h"
+#include "framework/FrameworkSingleton.h"
+
 #include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Trace.h"
-#include "framework/FrameworkSingleton.h"
 
 namespace framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "framework/extensions/AdvertModule.h"
+
+#include <memory>
 
 namespace framework {
 

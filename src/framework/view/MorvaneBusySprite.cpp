@@ -1,12 +1,12 @@
 #include "framework/view/MorvaneBusySprite.h"
 
-#include <utility>
-
 #include "engine/Window.h"
 #include "engine/tween/Tweener.h"
 #include "framework/MorvaneGameFrameworkAddons.h"
 #include "framework/extensions/MorvaneTraceModule.h"
 #include "framework/view/Widgets.h"
+
+#include <utility>
 
 namespace framework {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/display/Sprite.h"
+
+#include <memory>
 
 namespace framework {
 

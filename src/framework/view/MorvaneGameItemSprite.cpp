@@ -1,13 +1,13 @@
 #include "framework/view/MorvaneGameItemSprite.h"
 
-#include <utility>
-
 #include "framework/MorvaneGameFrameworkAddons.h"
 #include "framework/depositary/MorvaneGameFrameworkAbstractAtlasDepositary.h"
 #include "framework/depositary/vector/VectorElement.h"
 #include "framework/extensions/MorvaneTraceModule.h"
 #include "framework/view/Widgets.h"
 #include "platform/Address.h"
+
+#include <utility>
 
 namespace framework {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/display/Sprite.h"
 #include "framework/extensions/structure/MorvaneGameStructure.h"
 #include "platform/Picture.h"
+
+#include <memory>
 
 namespace engine {
 class Button;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "engine/Engine.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
+
+#include <memory>
+#include <string_view>
 
 namespace framework {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/render/ColorMatrix.h"
+
+#include <algorithm>
 
 namespace game {
 

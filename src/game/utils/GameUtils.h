@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/display/DisplayObjectContainer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <typeindex>
 #include <vector>
-
-#include "engine/display/DisplayObjectContainer.h"
 
 namespace game {
 

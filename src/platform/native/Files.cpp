@@ -2,9 +2,10 @@
 
 #include "platform/common/Handle.h"
 
-#include <cstdio>
 #include <dirent.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace platform {
 namespace {

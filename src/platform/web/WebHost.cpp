@@ -14,10 +14,10 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/heap.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace platform {
 namespace {

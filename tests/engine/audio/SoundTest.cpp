@@ -1,4 +1,5 @@
 #include "engine/audio/Sound.h"
+
 #include "embedded/tones.h"
 #include "engine/audio/SoundChannel.h"
 #include "engine/audio/SoundMixer.h"

@@ -1,8 +1,8 @@
-#include <pugixml.hpp>
-
 #include "framework/depositary/CompressedTexture.h"
 #include "framework/depositary/Definitions.h"
 #include "framework/depositary/TestDepositaries.h"
+
+#include <pugixml.hpp>
 
 namespace framework {
 namespace {

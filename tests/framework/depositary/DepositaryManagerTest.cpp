@@ -1,10 +1,9 @@
-#include "framework/depositary/MorvaneGameFrameworkDepositaryManager.h"
-
 #include "embedded/tones.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/Font.h"
 #include "framework/depositary/MorvaneGameFrameworkAbstractFontDepositary.h"
+#include "framework/depositary/MorvaneGameFrameworkDepositaryManager.h"
 #include "framework/depositary/TestDepositaries.h"
 
 namespace framework {

@@ -1,9 +1,9 @@
-#include <cmath>
+#include "framework/depositary/TestDepositaries.h"
+#include "framework/depositary/vector/SymbolSheet.h"
 
 #include <nlohmann/json.hpp>
 
-#include "framework/depositary/TestDepositaries.h"
-#include "framework/depositary/vector/SymbolSheet.h"
+#include <cmath>
 
 namespace framework {
 namespace {

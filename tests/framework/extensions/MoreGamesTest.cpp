@@ -1,6 +1,6 @@
-#include <nlohmann/json.hpp>
-
 #include "framework/extensions/GamesList.h"
+
+#include <nlohmann/json.hpp>
 
 namespace framework {
 namespace {

@@ -1,10 +1,10 @@
-#include <chrono>
-#include <thread>
-
 #include "framework/extensions/GamesList.h"
 #include "framework/extensions/MorvaneInterstitialModule.h"
 #include "framework/view/MorvaneMoreGamesSprite.h"
 #include "support/LoopbackServer.h"
+
+#include <chrono>
+#include <thread>
 
 namespace framework {
 namespace {

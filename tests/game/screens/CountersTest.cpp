@@ -1,12 +1,12 @@
-#include <gmock/gmock.h>
-
-#include <limits>
-
 #include "game/controller/managers/ResourcesManager.h"
 #include "game/model/PanelProxies.h"
 #include "game/model/data/NotificationsConsts.h"
 #include "game/view/score/ScoreProgress.h"
 #include "playtest/Player.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
 
 namespace game {
 namespace {

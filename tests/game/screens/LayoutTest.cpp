@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "engine/display/Button.h"
 #include "game/controller/managers/ScreensManager.h"
 #include "game/model/data/Global.h"
@@ -12,6 +10,8 @@
 #include "game/view/components/UpgradeLine.h"
 #include "game/view/forms/popUp/PopUp.h"
 #include "playtest/Player.h"
+
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {

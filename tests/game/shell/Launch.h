@@ -1,13 +1,13 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <utility>
-
 #include "game/Application.h"
 #include "game/Engine.h"
 #include "game/model/GameProxy.h"
 #include "platform/headless/HeadlessHost.h"
+
+#include <gmock/gmock.h>
+
+#include <utility>
 
 namespace test {
 

@@ -1,5 +1,3 @@
-#include "play/kinds/Field.h"
-
 #include "game/controller/managers/ResourcesManager.h"
 #include "game/model/data/Global.h"
 #include "game/view/debris/IDebris.h"
@@ -10,6 +8,7 @@
 #include "game/view/towers/TowerKinds.h"
 #include "game/view/units/UnitBoss.h"
 #include "game/view/units/UnitDragon.h"
+#include "play/kinds/Field.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,5 @@
 // The rules that single objects keep for themselves, tick by tick.
 
-#include "play/kinds/Field.h"
-
 #include "engine/display/Quad.h"
 #include "game/controller/managers/ResourcesManager.h"
 #include "game/controller/managers/ScreensManager.h"
@@ -15,6 +13,7 @@
 #include "game/view/healthBars/HealthBar.h"
 #include "game/view/roofTower/RoofTower.h"
 #include "game/view/towers/TowerKinds.h"
+#include "play/kinds/Field.h"
 
 #include <set>
 

@@ -1,6 +1,5 @@
-#include "play/kinds/Field.h"
-
 #include "game/view/decors/DecorKinds.h"
+#include "play/kinds/Field.h"
 
 #include <set>
 

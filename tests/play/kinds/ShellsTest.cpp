@@ -1,11 +1,10 @@
 // How each kind of shell flies, and what it does at the floor.
 
-#include "play/kinds/Field.h"
-
 #include "game/model/data/Global.h"
 #include "game/view/Motion.h"
 #include "game/view/shells/ShellBalistic.h"
 #include "game/view/shells/ShellKinds.h"
+#include "play/kinds/Field.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,7 @@
-#include "play/kinds/Field.h"
-
 #include "game/view/afterMagicEffect/AfterMagicEffect.h"
 #include "game/view/components/TimerSectors.h"
 #include "game/view/magic/Magic.h"
+#include "play/kinds/Field.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,5 @@
 // What stands ready although no level brings it out.
 
-#include "play/kinds/Field.h"
-
 #include "engine/display/Juggler.h"
 #include "game/controller/managers/GameFieldManager.h"
 #include "game/controller/managers/ResourcesManager.h"
@@ -20,6 +18,7 @@
 #include "game/view/towerMenu/TowerMenuSlot.h"
 #include "game/view/towers/TowerKinds.h"
 #include "game/view/units/UnitBossOrkTank.h"
+#include "play/kinds/Field.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
-#include "play/screens/Visitor.h"
-
 #include "game/model/FormsProxy.h"
 #include "game/view/forms/IForm.h"
+#include "play/screens/Visitor.h"
 
 namespace test {
 namespace {

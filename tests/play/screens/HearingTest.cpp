@@ -1,8 +1,3 @@
-#include "play/screens/Visitor.h"
-
-#include <complex>
-#include <set>
-
 #include "embedded/tones.h"
 #include "engine/audio/SoundChannel.h"
 #include "engine/audio/SoundLibrary.h"
@@ -10,6 +5,10 @@
 #include "game/model/data/Global.h"
 #include "game/view/media/Music.h"
 #include "game/view/media/SoundFX.h"
+#include "play/screens/Visitor.h"
+
+#include <complex>
+#include <set>
 
 namespace test {
 namespace {

@@ -1,7 +1,6 @@
-#include "play/screens/Visitor.h"
-
 #include "game/view/media/Music.h"
 #include "game/view/media/SoundFX.h"
+#include "play/screens/Visitor.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,5 @@
-#include "play/screens/Visitor.h"
-
 #include "game/model/SceneryProxies.h"
+#include "play/screens/Visitor.h"
 
 namespace test {
 namespace {

@@ -1,6 +1,5 @@
-#include "play/screens/Visitor.h"
-
 #include "game/view/components/ButtonSwitcher.h"
+#include "play/screens/Visitor.h"
 
 namespace test {
 namespace {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
-
-#include <string>
-
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/MovieClip.h"
 #include "engine/text/TextField.h"
 #include "platform/Stores.h"
 #include "support/TestLevel.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace test {
 

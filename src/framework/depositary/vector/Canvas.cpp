@@ -1,9 +1,9 @@
 #include "framework/depositary/vector/Canvas.h"
 
-#include <tuple>
-
 #include "engine/core/Numbers.h"
 #include "framework/depositary/vector/Outline.h"
+
+#include <tuple>
 
 namespace framework {
 namespace {

@@ -1,10 +1,10 @@
 #include "framework/depositary/vector/Outline.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "engine/core/Numbers.h"
 #include "framework/Text.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace framework {
 namespace {

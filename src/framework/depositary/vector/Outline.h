@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Geometry.h"
 
 namespace framework {
 

@@ -1,11 +1,11 @@
 #include "framework/depositary/vector/Paint.h"
 
+#include "engine/core/Numbers.h"
+#include "framework/Text.h"
+
 #include <charconv>
 #include <stdexcept>
 #include <string>
-
-#include "engine/core/Numbers.h"
-#include "framework/Text.h"
 
 namespace framework {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Geometry.h"
 
 namespace framework {
 

@@ -1,10 +1,10 @@
 #include "framework/depositary/vector/SymbolSheet.h"
 
-#include <stdexcept>
-
 #include "engine/core/Xml.h"
 #include "framework/Text.h"
 #include "framework/depositary/CompressedTexture.h"
+
+#include <stdexcept>
 
 namespace framework {
 namespace {

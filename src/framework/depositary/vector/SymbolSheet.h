@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/depositary/vector/VectorElement.h"
+
 #include <memory>
 #include <string_view>
-
-#include "framework/depositary/vector/VectorElement.h"
 
 namespace pugi {
 class xml_document;

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+#include "framework/depositary/vector/Outline.h"
+#include "framework/depositary/vector/Paint.h"
+#include "platform/Picture.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/core/Geometry.h"
-#include "framework/depositary/vector/Outline.h"
-#include "framework/depositary/vector/Paint.h"
-#include "platform/Picture.h"
 
 namespace framework {
 

@@ -1,10 +1,10 @@
 #include "framework/depositary/virtual/VirtualDisplayObject.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Numbers.h"
 #include "framework/Text.h"
 #include "framework/depositary/vector/VectorElement.h"
+
+#include <nlohmann/json.hpp>
 
 namespace framework {
 namespace {

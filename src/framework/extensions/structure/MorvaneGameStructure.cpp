@@ -1,10 +1,10 @@
 #include "framework/extensions/structure/MorvaneGameStructure.h"
 
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
-
 #include "engine/core/Numbers.h"
 #include "framework/MorvaneGameFrameworkAddons.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 namespace framework {
 namespace {

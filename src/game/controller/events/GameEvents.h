@@ -1,10 +1,10 @@
 #pragma once
 
-#include <stdexcept>
-
 #include "engine/core/EventDispatcher.h"
 #include "game/controller/events/PropertySet.h"
 #include "game/controller/events/PropsIDs.h"
+
+#include <stdexcept>
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Trackable.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,8 +9,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include "engine/core/Trackable.h"
 
 namespace game {
 

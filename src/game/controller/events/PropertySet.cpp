@@ -1,10 +1,10 @@
 #include "game/controller/events/PropertySet.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/Trace.h"
 #include "game/controller/events/PropsIDs.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace game {
 namespace {

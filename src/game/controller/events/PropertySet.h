@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/controller/events/IPropertySet.h"
+
 #include <initializer_list>
 #include <utility>
-
-#include "game/controller/events/IPropertySet.h"
 
 namespace game {
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-ButtonSwitcher::ButtonSwitcher(engine::TexturePtr off, const std::string& text, engine::TexturePtr on, std::string blend)
+ButtonSwitcher::ButtonSwitcher(engine::TexturePtr off, const std::string& text, engine::TexturePtr on,
+                               std::string blend)
     : Button(off, text, on), _off(std::move(off)), _on(std::move(on)), _blend(std::move(blend)) {
     addEventListener(engine::TRIGGERED, this, [this] { setIncluded(!_included); });
 }

@@ -33,8 +33,8 @@ void SaveSlot::showSave() {
     _currentGold = save ? save->gold.value_or(0) : 0;
     if (!isInUse) return;
 
-    write("tfProgress", "Progress : " + std::to_string(save->lastCompletedLvl.value_or(0)) + " / " +
-                              std::to_string(*save->maxLevel));
+    write("tfProgress",
+          "Progress : " + std::to_string(save->lastCompletedLvl.value_or(0)) + " / " + std::to_string(*save->maxLevel));
     if (save->gold) write("tfGold", "Gold : " + std::to_string(*save->gold));
     write("tfScore", "Score : " + std::to_string(save->score.value_or(0)));
     if (save->date) write("tfDate", "Date : " + *save->date);

@@ -180,7 +180,9 @@ void GameMediator::addTowerOnField(const AddTowerOnField& body) {
     tower.arrTilesToSearch = field.getTilesInRangeForTower(tower);
 
     if (isNew && TowersManager::isTowerIsBaseByTower(tower))
-        tower.addEventListener(GameEvents::BASE_TOWER_HP_CHANGED, this, [](const GameEvents& event) { showKingState(event.Properties().GetNumber(PropsIDs::BASE_TOWER_HP)); });
+        tower.addEventListener(GameEvents::BASE_TOWER_HP_CHANGED, this, [](const GameEvents& event) {
+            showKingState(event.Properties().GetNumber(PropsIDs::BASE_TOWER_HP));
+        });
     else if (isNew)
         postNotification(CREATE_HEALTH_BAR, {.cl = viewClass<HealthBarTower>(), .bielement = body.tower});
 
