@@ -88,18 +88,16 @@ TEST(Desktop, AResizedWindowTakesClicksSavesAndQuits) {
     EXPECT_EQ(program.quit(), EXIT_SUCCESS) << program.log();
 }
 
-// With no display these have no message box to wait at.
-
 TEST(Desktop, WithoutADisplayItSaysSoAndFails) {
     Program program(builtProgram(), "DISPLAY= WAYLAND_DISPLAY=none");
     EXPECT_EQ(program.awaitExit(), EXIT_FAILURE);
     EXPECT_THAT(program.log(), testing::HasSubstr("no display"));
 }
 
-TEST(Desktop, WithoutItsAssetsItNamesTheFileAndFails) {
+TEST(Desktop, WithoutItsAssetsItNamesTheFileAndFailsWithoutWaitingAtTheMessageBox) {
     const TemporaryFolder elsewhere;
     fs::copy_file(builtProgram(), elsewhere.path() / "zarnholt");
-    Program program(elsewhere.path() / "zarnholt", "DISPLAY= WAYLAND_DISPLAY=none SDL_VIDEODRIVER=offscreen");
+    Program program(elsewhere.path() / "zarnholt", "");
     EXPECT_EQ(program.awaitExit(), EXIT_FAILURE);
     EXPECT_THAT(program.log(), testing::HasSubstr("dep/xml/assets_1.xml"));
 }

@@ -43,7 +43,8 @@ std::string_view userLocale() {
 /// Linux: an SDL window, OpenAL, the package beside the program and the stores in the user's data folder.
 class DesktopHost final : public Host {
 public:
-    int run(const ApplicationFactory& makeApplication) {
+    /// Plays until the window is closed. Gives what went wrong, if anything did.
+    std::optional<std::string> run(const ApplicationFactory& makeApplication) {
         std::unique_ptr<Application> application;
         try {
             application = makeApplication(*this);
@@ -54,10 +55,7 @@ public:
         }
         _loader.cancelAll();
         application.reset();
-
-        if (!_failure) return EXIT_SUCCESS;
-        _window.showError(*_failure);
-        return EXIT_FAILURE;
+        return _failure;
     }
 
     const Settings& settings() const override { return _settings; }
@@ -147,7 +145,11 @@ int run(const ApplicationFactory& makeApplication) {
     // Left to itself malloc raises this threshold, and the space that each decoded atlas took is never given back.
     constexpr int OWN_MAPPING_FROM = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_FROM);
-    return DesktopHost().run(makeApplication);
+
+    const std::optional<std::string> failure = DesktopHost().run(makeApplication);
+    if (!failure) return EXIT_SUCCESS;
+    leaveErrorBox(*failure);
+    return EXIT_FAILURE;
 }
 
 } // namespace platform

@@ -2,9 +2,12 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -156,9 +159,15 @@ void SdlWindow::present() {
     SDL_GL_SwapWindow(_window.get());
 }
 
-void SdlWindow::showError(const std::string& message) {
-    if (_window) SDL_HideWindow(_window.get());
+void leaveErrorBox(const std::string& message) {
+    if (fork() != 0) return;
+
+    // Whoever reads our output waits until the last process has let go of it.
+    const int nowhere = open("/dev/null", O_RDWR);
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        dup2(nowhere, stream);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, TITLE, message.c_str(), nullptr);
+    _exit(EXIT_SUCCESS);
 }
 
 } // namespace platform

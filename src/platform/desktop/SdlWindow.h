@@ -30,7 +30,6 @@ public:
     std::optional<PointerEvent> toPointerEvent(const SDL_Event& event);
     bool isMinimised() const;
     void present();
-    void showError(const std::string& message);
 
 private:
     struct Video {
@@ -53,5 +52,9 @@ private:
     std::map<SDL_FingerID, int> _fingers;
     int _lastFingerId = 0;
 };
+
+/// Shows the message from a process of its own, so that a failed game ends at once even when nobody is there to press
+/// OK. Call it once the window is gone: two processes cannot share a connection to the display.
+void leaveErrorBox(const std::string& message);
 
 } // namespace platform
