@@ -35,23 +35,20 @@ Store::Store(std::string_view name, Storage& storage, LogFunction log)
 Store::~Store() = default;
 
 bool Store::flush() {
-    std::string text = _data->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string text = _data->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (_damagedCopyInTheWay) _damagedCopyInTheWay = !setAside(_file);
 
-    // The backup is a comfort, not a condition: with room for one copy only, that one should be the new.
-    if (_storedText && *_storedText != text) _storage.write(backupFile(), *_storedText);
     if (_damagedCopyInTheWay || !_storage.write(_file, text)) {
         _log("Could not write the store " + _file);
         return false;
     }
-    if (!_storedText) _storage.write(backupFile(), text);
-    _storedText = std::move(text);
+    // The backup is a twin, so that damage costs no progress. It comes second, in case there is room for one copy only.
+    _storage.write(backupFile(), text);
     return true;
 }
 
 void Store::clear() {
     *_data = nlohmann::json::object();
-    _storedText.reset();
     // The backup goes first, or a crash in between would bring an older save back.
     if (!_storage.remove(backupFile()) || (!_damagedCopyInTheWay && !_storage.remove(_file)))
         _log("Could not delete the store " + _file);
@@ -60,7 +57,7 @@ void Store::clear() {
 bool Store::readCopy(const std::string& file) {
     if (!_storage.exists(file)) return false;
 
-    std::optional<std::string> text = _storage.read(file);
+    const std::optional<std::string> text = _storage.read(file);
     nlohmann::json value = text ? parseShallow(*text) : nlohmann::json();
     if (!value.is_object()) {
         _log("The store " + file + " is damaged and is set aside");
@@ -68,7 +65,6 @@ bool Store::readCopy(const std::string& file) {
         return false;
     }
     *_data = std::move(value);
-    _storedText = std::move(text);
     return true;
 }
 

@@ -27,8 +27,8 @@ public:
 
 using LogFunction = std::function<void(std::string_view)>;
 
-/// One JSON object, changed in memory and written whole by `flush`. The copy before the last is kept, and is read when
-/// the last turns out damaged; a damaged copy is set aside and never overwritten.
+/// One JSON object, changed in memory and written whole by `flush`. A second copy is kept, and is read when the first
+/// turns out damaged; a damaged copy is set aside and never overwritten.
 class Store {
 public:
     Store(std::string_view name, Storage& storage, LogFunction log);
@@ -51,7 +51,6 @@ private:
     Storage& _storage;
     LogFunction _log;
     std::unique_ptr<nlohmann::json> _data;
-    std::optional<std::string> _storedText;
     bool _damagedCopyInTheWay = false;
 };
 

@@ -50,8 +50,8 @@ TEST_F(StoresTest, ADamagedStoreIsSetAsideAndTheLastGoodCopyRead) {
         saveGold(5);
         saveGold(6);
         storage.write("Slot1.json", text);
-        EXPECT_EQ(afterRestart().dump(), R"({"gold":5})") << aside;
-        EXPECT_EQ(afterRestart().dump(), R"({"gold":5})") << "a second start before any flush";
+        EXPECT_EQ(afterRestart().dump(), R"({"gold":6})") << aside;
+        EXPECT_EQ(afterRestart().dump(), R"({"gold":6})") << "a second start before any flush";
     }
     for (const auto& [text, aside] : damages)
         EXPECT_TRUE(storage.read(aside) == text) << aside;
