@@ -58,14 +58,16 @@ TEST_F(LevelDesign, EverythingIsUsedAndArrivesOneAtATime) {
     Names towers;
     Names spells;
     Names units;
-    std::multiset<int> helpPages;
+    std::set<int> helpPages;
     const auto newcomers = [](Names& known, const auto& present) {
         const std::size_t before = known.size();
         known.insert(present.begin(), present.end());
         return known.size() - before;
     };
     forEachLevel([&](int, const LevelRecord& level) {
-        EXPECT_LE(newcomers(towers, level.availableTowers) + newcomers(spells, level.availableMagics), 1);
+        const auto gifts = newcomers(towers, level.availableTowers) + newcomers(spells, level.availableMagics);
+        EXPECT_LE(gifts, 1);
+        EXPECT_TRUE(gifts == 0 || level.helpPage != 0) << "a new tower or spell comes with its help page";
         EXPECT_LE(newcomers(units, unitsOf(level)), 1);
         if (level.helpPage != 0) helpPages.insert(level.helpPage);
     });
