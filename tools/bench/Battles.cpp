@@ -23,12 +23,12 @@ Load loadOfThisFrame(engine::DrawList& list) {
 
 /// One level, played the same way every time.
 struct Replay {
-    campaign::Save save;
+    const campaign::Save* save = nullptr;
     int level = 0;
 
     /// `watch` hooks into the player before the level starts.
     void run(const std::function<void(playtest::Player&)>& watch, bool graphics = false) const {
-        campaign::playFromSave(save, level, campaign::goodTactic(), {.host = {.graphics = graphics}}, watch);
+        campaign::playFromSave(*save, level, campaign::goodTactic(), {.host = {.graphics = graphics}}, watch);
     }
 };
 
@@ -40,12 +40,12 @@ struct Survey {
 };
 
 /// The busiest frame is the one with the most to draw while the battle runs.
-Survey surveyCampaign() {
+Survey surveyCampaign(const std::vector<campaign::Save>& saves) {
     Survey survey;
     engine::DrawList list;
     int level = 0;
-    for (const campaign::Save& save : campaign::playWell(1)) {
-        const Replay replay{save, ++level};
+    for (const campaign::Save& save : saves) {
+        const Replay replay{&save, ++level};
         replay.run([&](playtest::Player& player) {
             player.onFrame = [&] {
                 if (playtest::formOnScreen() != "FormGame" || !playtest::openComponents().empty()) return;
@@ -82,7 +82,8 @@ std::vector<double> millisecondsOfEachFrame(const Replay& replay) {
 } // namespace
 
 void battles() {
-    const Survey survey = surveyCampaign();
+    const std::vector<campaign::Save> saves = campaign::playWell(1);
+    const Survey survey = surveyCampaign(saves);
     const std::string level = " (level " + std::to_string(survey.busiest.level) + ")";
     report("rules and animation for a frame, 99th percentile" + level,
            percentile(millisecondsOfEachFrame(survey.busiest), 0.99), 0.3, "ms");
